@@ -23,38 +23,75 @@ function choiceButton(text, pressed, choose) {
   return button;
 }
 
-// The rows, newest at the bottom, the period column a row heading that stays in place while the
-// chart scrolls sideways; the drawn value's cell marked in its text and its colour.
+// The rows, newest at the bottom, as a table a screen reader reads cell by cell: the period a row
+// heading that stays in place while the chart scrolls sideways, the drawn value's cell marked in
+// its text and its colour. Every cell is as wide as the longest text of its kind, so the line's
+// points follow from the sizes of the heading row alone; the rows come in blocks of ROWS_A_BLOCK
+// that the browser lays out only when they are on the screen, which keeps a hundred periods from
+// holding the page up.
+const ROWS_A_BLOCK = 10;
+
+/** @param {string} text the width a text takes, in widths of a digit (a Chinese character two) */
+const widthOf = (text) => [...text].reduce((sum, char) => sum + (char.charCodeAt(0) > 0x2000 ? 2 : 1), 0);
+
+/** @param {string} tag @param {string} role */
+function withRole(tag, role) {
+  const element = document.createElement(tag);
+  element.setAttribute('role', role);
+  return element;
+}
+
+/** @param {string} role @param {string} text */
+const cellOf = (role, text) => Object.assign(withRole('span', role), { textContent: text });
+
 /** @param {Trend} trend */
 function showRows(trend) {
-  const table = /** @type {HTMLTableElement} */ (byId('TrendTable'));
-  table.replaceChildren();
-  const head = table.createTHead().insertRow();
-  for (const text of trend.header) head.append(Object.assign(document.createElement('th'), { scope: 'col', textContent: text }));
-  const body = document.createElement('tbody');
-  for (const row of trend.rows) {
-    const line = document.createElement('tr');
-    line.append(Object.assign(document.createElement('th'), { scope: 'row', textContent: row.period }));
-    row.cells.split('\t').forEach((text, value) => {
-      const cell = Object.assign(document.createElement('td'), { textContent: text });
-      if (value === row.drawn) cell.className = 'drawn';
-      line.append(cell);
+  const table = byId('TrendTable');
+  const texts = trend.rows.map((row) => row.cells.split('\t'));
+  const periodWidth = Math.max(widthOf(trend.header[0]), ...trend.rows.map((row) => widthOf(row.period)));
+  const cellWidth = Math.max(...trend.header.slice(1).map(widthOf), ...texts.flat().map(widthOf));
+  table.style.setProperty('--values', String(trend.header.length - 1));
+  table.style.setProperty('--period-width', String(periodWidth));
+  table.style.setProperty('--cell-width', String(cellWidth));
+  const head = withRole('div', 'row');
+  head.append(...trend.header.map((text) => cellOf('columnheader', text)));
+  const blocks = [withRole('div', 'rowgroup')];
+  blocks[0].append(head);
+  for (let first = 0; first < trend.rows.length; first += ROWS_A_BLOCK) {
+    const block = withRole('div', 'rowgroup');
+    block.className = 'rows';
+    block.style.setProperty('--rows', String(Math.min(ROWS_A_BLOCK, trend.rows.length - first)));
+    trend.rows.slice(first, first + ROWS_A_BLOCK).forEach((row, r) => {
+      const line = withRole('div', 'row');
+      line.append(cellOf('rowheader', row.period), ...texts[first + r].map((text, value) => {
+        const cell = cellOf('cell', text);
+        if (value === row.drawn) cell.className = 'drawn';
+        return cell;
+      }));
+      block.append(line);
     });
-    body.append(line);
+    blocks.push(block);
   }
-  table.append(body);
+  table.replaceChildren(...blocks);
 }
 
 // The line that joins the drawn values, over the table: decoration, which a screen reader skips.
-function drawLine() {
+// Its points are worked out from the heading row's sizes, which every row shares, so that no
+// row off the screen has to be laid out to draw it.
+/** @param {Trend} trend */
+function drawLine(trend) {
   const table = byId('TrendTable');
-  const line = byId('TrendLine');
-  const points = [...table.querySelectorAll('td.drawn')].map((cell) => {
-    const td = /** @type {HTMLElement} */ (cell);
-    return `${td.offsetLeft + td.offsetWidth / 2},${td.offsetTop + td.offsetHeight / 2}`;
+  const origin = table.getBoundingClientRect();
+  const head = /** @type {HTMLElement} */ (table.querySelector('[role="row"]'));
+  const centres = [...head.children].map((cell) => {
+    const box = cell.getBoundingClientRect();
+    return box.left - origin.left + box.width / 2;
   });
-  line.setAttribute('width', String(table.offsetWidth));
-  line.setAttribute('height', String(table.offsetHeight));
+  const height = head.getBoundingClientRect().height;
+  const points = trend.rows.map((row, r) => `${centres[row.drawn + 1]},${height * (r + 1.5)}`);
+  const line = byId('TrendLine');
+  line.setAttribute('width', String(origin.width));
+  line.setAttribute('height', String(height * (trend.rows.length + 1)));
   const path = document.createElementNS('http://www.w3.org/2000/svg', 'polyline');
   path.setAttribute('points', points.join(' '));
   line.replaceChildren(path);
@@ -79,7 +116,7 @@ function showChart(trend) {
   showRows(trend);
   showTable('TrendFigures', trend.figures);
   byId('TrendSentence').textContent = trend.sentence;
-  requestAnimationFrame(drawLine);
+  requestAnimationFrame(() => drawLine(trend));
   byId('TrendBody').setAttribute('aria-busy', 'false');
 }
 

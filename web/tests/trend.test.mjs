@@ -37,8 +37,33 @@ async function choose(page, name) {
 }
 
 // The chart's cells as the page shows them, a row a period.
-const shownRows = (page) => page.locator('#TrendTable tbody tr').evaluateAll((rows) =>
+const shownRows = (page) => page.locator('#TrendTable .rows [role="row"]').evaluateAll((rows) =>
   rows.map((row) => [...row.children].map((cell) => cell.textContent)));
+
+// The chart as a screen reader finds it: a table named by its heading, its heading row of column
+// headings, then a row a period, its period a row heading and every value a cell.
+async function readRows(page) {
+  const table = page.getByRole('table', { name: await page.textContent('#TrendHeading'), exact: true });
+  const rows = await table.getByRole('row').all();
+  const read = [await rows[0].getByRole('columnheader').allTextContents()];
+  for (const row of rows.slice(1)) {
+    read.push([...await row.getByRole('rowheader').allTextContents(), ...await row.getByRole('cell').allTextContents()]);
+  }
+  return read;
+}
+
+// Where the line passes in each row, beside the centre of the row's drawn cell, both in the
+// line's own pixels.
+const linePoints = (page) => page.evaluate(() => {
+  const points = document.querySelector('#TrendLine polyline').getAttribute('points').split(' ')
+    .map((point) => point.split(',').map(Number));
+  const origin = document.getElementById('TrendLine').getBoundingClientRect();
+  const centres = [...document.querySelectorAll('#TrendTable .drawn')].map((cell) => {
+    const box = cell.getBoundingClientRect();
+    return [box.x - origin.x + box.width / 2, box.y - origin.y + box.height / 2];
+  });
+  return { points, centres };
+});
 
 // The same rows from the command line's JSON: the drawn value marked, every other cell its gap.
 function nativeRows(json, view) {
@@ -49,14 +74,20 @@ function nativeRows(json, view) {
 test('the chart is the command line\'s, cell for cell, for 30 and 100 periods and every view', async () => {
   const { page, context, errors } = await openChart();
   const json30 = native(process.env.QUORVEL_RECORD, '--shuffles', '0', '--trend', '30', '--json');
-  assert.deepEqual(await shownRows(page), nativeRows(json30, 0));
+  const read = await readRows(page);
+  assert.deepEqual(read[0], ['期号', ...Array.from({ length: 28 }, (_, sum) => String(sum))]);
+  assert.deepEqual(read.slice(1), nativeRows(json30, 0));
   await choose(page, '最近 100 期');
   const json100 = native(process.env.QUORVEL_RECORD, '--shuffles', '0', '--trend', '100', '--json');
-  assert.equal(await page.locator('#TrendTable tbody tr').count(), 100);
+  assert.equal(await page.locator('#TrendTable .rows [role="row"]').count(), 100);
   assert.deepEqual(await shownRows(page), nativeRows(json100, 0));
   for (const [at, name] of ['百位', '十位', '个位'].entries()) {
     await choose(page, name);
     assert.deepEqual(await shownRows(page), nativeRows(json100, at + 1), name);
+    const { points, centres } = await linePoints(page);
+    assert.equal(points.length, 100);
+    points.forEach((point, r) => assert.ok(Math.hypot(point[0] - centres[r][0], point[1] - centres[r][1]) < 1,
+      `${name}: the line passes ${point} in row ${r}, the drawn cell's centre is ${centres[r]}`));
   }
   // The figures and the sentence are the command line's table's.
   const table = native(process.env.QUORVEL_RECORD, '--shuffles', '0', '--trend', '100');
@@ -71,11 +102,11 @@ test('on a phone the chart scrolls sideways with the period column fixed, readab
   const region = page.locator('#TrendRegion');
   const [scrollWidth, clientWidth] = await region.evaluate((r) => [r.scrollWidth, r.clientWidth]);
   assert.ok(scrollWidth > clientWidth, 'the sums are wider than the phone');
-  const before = await page.locator('#TrendTable tbody th').first().boundingBox();
+  const before = await page.locator('#TrendTable [role="rowheader"]').first().boundingBox();
   await region.evaluate((r) => { r.scrollLeft = 300; });
-  const after = await page.locator('#TrendTable tbody th').first().boundingBox();
+  const after = await page.locator('#TrendTable [role="rowheader"]').first().boundingBox();
   assert.equal(Math.round(after.x), Math.round(before.x), 'the period column stays');
-  const smallest = await page.locator('#Trend td, #Trend th').evaluateAll((cells) =>
+  const smallest = await page.locator('#Trend td, #Trend th, #TrendTable [role="row"] > *').evaluateAll((cells) =>
     Math.min(...cells.map((cell) => parseFloat(getComputedStyle(cell).fontSize))));
   assert.ok(smallest >= 12, `a cell's text is ${smallest} px`);
   assert.equal(await page.getAttribute('#TrendLine', 'aria-hidden'), 'true');
@@ -94,7 +125,7 @@ test('the strategies\' test says what the command line says, for each game\'s re
   assert.equal(await page.locator('#StrategiesTable tbody tr').count(), 6);
   // 排列三's chart is its own record's, and its strategies' result goes with the other game.
   await page.click('[data-game="pl3"]');
-  await page.waitForFunction(() => document.querySelector('#TrendTable tbody tr:last-child th')?.textContent === '2026197');
+  await page.waitForFunction(() => [...document.querySelectorAll('#TrendTable [role="rowheader"]')].at(-1)?.textContent === '2026197');
   assert.equal(await page.isHidden('#StrategiesResult'), true);
   await page.click('#StrategiesRun');
   await page.waitForSelector('#StrategiesResult:not([hidden])', { timeout: 120000 });
