@@ -333,7 +333,8 @@ int run(const Options& o, const bt::Settings& settings, const bt::Record& record
   const std::optional<report::TrendReport> trend =
       o.trend ? std::optional(report::TrendReport{
                     bt::trendCharts(draws, *o.trend),
-                    bt::testStrategies(draws, *options.game, settings.shuffles, settings.seed)})
+                    bt::testStrategies(draws, *options.game, settings.shuffles, settings.seed),
+                    audited ? *audited : bt::auditRecord(draws)})
               : std::nullopt;
   const report::TrendReport* charts = trend ? &*trend : nullptr;
   if (trace) report::writeChart(outputs.chart->stream(), *trace, cli::localeLanguage());

@@ -245,7 +245,7 @@ void writeTable(std::ostream& out, const BacktestResult& result, Language langua
     writeRows(out, trendRows(chart, language));
     out << '\n';
     writeRows(out, trendFigures(chart, language));
-    out << trendSentence(chart, language) << '\n';
+    out << trendSentence(chart, trend->audit, language) << '\n';
   }
   out << '\n' << strategiesSentence(trend->strategies, language) << '\n';
   writeRows(out, strategiesTable(trend->strategies, language));

@@ -1,7 +1,10 @@
 #include "quorvel/report/trend_texts.h"
 
+#include <algorithm>
+
 #include "common_words.h"
 #include "listed_names.h"
+#include "quorvel/report/audit_texts.h"
 
 namespace quorvel::report {
 namespace {
@@ -22,6 +25,12 @@ struct TrendWords {
   std::string (*unusual)(const std::string& frequent, const std::string& rare);
   std::string_view withinChance;
   std::string_view stillChance;
+  // The record's own test of its gaps (`what` it looks at): its p, and its p once the audit's
+  // `tests` are adjusted together (Holm), and whether that says the gaps are not chance's.
+  std::string (*gapTest)(std::string_view what, const std::string& p, const std::string& holm,
+                         std::size_t tests, const std::string& level, bool rejects);
+  // Too few draws for that test to tell.
+  std::string (*gapTestTooFew)(std::uint64_t needed);
 };
 
 const TrendWords kEnglish{
@@ -44,8 +53,19 @@ const TrendWords kEnglish{
     "Every value's count is within chance (with every value of the chart adjusted together, at "
     "the 5% level).",
     " Whatever its gap, the next draw's chance of each value is still its chance: the draws do "
-    "not remember, and a long gap makes a value no more due (run the audit for this record's own "
-    "test of its gaps)."};
+    "not remember, and a long gap makes a value no more due.",
+    [](std::string_view what, const std::string& p, const std::string& holm, std::size_t tests,
+       const std::string& level, bool rejects) {
+      return " This record's own test of its gaps (" + std::string(what) + ", against chance's): p = " +
+             p + ", " + holm + " with the audit's " + std::to_string(tests) +
+             " tests adjusted together (Holm): " +
+             (rejects ? "at the " + level + " level its gaps do not look like chance's."
+                      : "no evidence that its gaps are other than chance's.");
+    },
+    [](std::uint64_t needed) {
+      return " This record is too short for its own test of its gaps to tell: it needs " +
+             std::to_string(needed) + " draws or more.";
+    }};
 
 const TrendWords kChinese{
     {"和值", "百位", "十位", "个位"},
@@ -66,7 +86,17 @@ const TrendWords kChinese{
     },
     "每个号码的出现次数都在运气的范围内（图上所有号码放在一起校正，5% 水平）。",
     "不管遗漏了多久，下一期开出每个号码的机会仍然是它原来的机会：开奖不记得过去，遗漏久了也不会“该"
-    "出了”（检验记录是否随机时，有对这份记录遗漏的检验）。"};
+    "出了”。",
+    [](std::string_view what, const std::string& p, const std::string& holm, std::size_t tests,
+       const std::string& level, bool rejects) {
+      return "这份记录自己的遗漏检验（" + std::string(what) + "，对照运气）：p = " + p + "，审计的 " +
+             std::to_string(tests) + " 项检验一起校正（Holm）后 " + holm + "：" +
+             (rejects ? "在 " + level + " 水平上，它的遗漏不像运气。"
+                      : "没有证据表明它的遗漏不是运气。");
+    },
+    [](std::uint64_t needed) {
+      return "这份记录太短，它自己的遗漏检验看不出什么：至少需要 " + std::to_string(needed) + " 期。";
+    }};
 
 const Catalogue<TrendWords> kWords{kEnglish, kChinese};
 
@@ -128,7 +158,25 @@ std::vector<std::vector<std::string>> trendFigures(const TrendChart& chart, Lang
   return rows;
 }
 
-std::string trendSentence(const TrendChart& chart, Language language) {
+namespace {
+
+// What the record's own test of its gaps says, from its audit.
+std::string gapTestText(const backtest::Audit& audit, Language language) {
+  const TrendWords& words = kWords.in(language);
+  const auto gaps = std::find_if(audit.tests.begin(), audit.tests.end(),
+                                 [](const backtest::AuditTest& test) { return test.name == "gaps"; });
+  if (!audit.canTell() || gaps == audit.tests.end()) {
+    return words.gapTestTooFew(backtest::kAuditMinimumDraws);
+  }
+  return words.gapTest(auditTestWords(gaps->name, language), fixed(gaps->pValue, 4),
+                       fixed(gaps->pValueHolm, 4), audit.tests.size(), levelText(),
+                       gaps->pValueHolm < backtest::kLevel);
+}
+
+}  // namespace
+
+std::string trendSentence(const TrendChart& chart, const backtest::Audit& audit,
+                          Language language) {
   const TrendWords& words = kWords.in(language);
   std::vector<std::string> frequent, rare;
   for (const backtest::TrendValue& v : chart.values) {
@@ -140,7 +188,7 @@ std::string trendSentence(const TrendChart& chart, Language language) {
           ? std::string(words.withinChance)
           : words.unusual(listedNames(frequent, language, ", ", " and ", false),
                           listedNames(rare, language, ", ", " and ", false));
-  return said + std::string(words.stillChance);
+  return said + std::string(words.stillChance) + gapTestText(audit, language);
 }
 
 }  // namespace quorvel::report

@@ -218,7 +218,7 @@ class KeptRecord {
     }
     out.set("rows", lines);
     out.set("figures", rowsOf(report::trendFigures(chart, language_)));
-    out.set("sentence", report::trendSentence(chart, language_));
+    out.set("sentence", report::trendSentence(chart, bt::auditRecord(record_.draws), language_));
     return out;
   }
 

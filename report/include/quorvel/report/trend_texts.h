@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "quorvel/backtest/audit.h"
 #include "quorvel/backtest/strategies.h"
 #include "quorvel/backtest/trend_chart.h"
 #include "quorvel/words/language.h"
@@ -14,11 +15,12 @@ namespace quorvel::report {
 
 using words::Language;
 
-// What the reports show of a record's trend: the chart's views and the strategies it suggests,
-// replayed and tested.
+// What the reports show of a record's trend: the chart's views, the strategies it suggests,
+// replayed and tested, and the record's audit, whose test of the gaps the chart's sentence quotes.
 struct TrendReport {
   std::vector<backtest::TrendChart> charts;
   backtest::StrategiesTest strategies;
+  backtest::Audit audit;
 };
 
 // A view's name as the JSON keys it ("sum", "first digit", ...) and as a player reads it.
@@ -40,7 +42,9 @@ std::vector<std::vector<std::string>> trendFigures(const backtest::TrendChart& c
 
 // Which values came unusually often or rarely, once the view's values are adjusted together, or
 // that every value is within chance; then that the next draw's chance of each value is still its
-// chance, whatever its gap.
-std::string trendSentence(const backtest::TrendChart& chart, Language language);
+// chance, whatever its gap, and what the record's own test of its gaps (in `audit`, of the same
+// record) says.
+std::string trendSentence(const backtest::TrendChart& chart, const backtest::Audit& audit,
+                          Language language);
 
 }  // namespace quorvel::report
