@@ -22,6 +22,7 @@ import { byId, chosenGame, GAME_CHANGED, setGrid } from './window_form.js';
  * @property {string} lastTyped  the period last typed, which Predict may still correct
  * @property {number} recentCount
  * @property {{ text: string, name: string } | null} pending  draws that disagree, awaiting a choice
+ * @property {string} pasted  what the paste box held when the player last left this game
  * @property {number} version  the stored record's version this page last read or wrote
  * @property {boolean} persistAsked  whether the browser was asked to keep the site's storage
  * @property {{ before: string | null, lastTyped: string, version: number } | null} undo  the record
@@ -307,6 +308,7 @@ async function addDraws(keeper, text, name, choice) {
   if (!result.error && !result.disagree) {
     if (result.added > 0) gridFromRecord(keeper);
     if (keeper === active) /** @type {HTMLTextAreaElement} */ (byId('RecordPaste')).value = '';
+    else keeper.pasted = '';
   }
   show(keeper, said);
 }
@@ -388,13 +390,23 @@ function wire() {
     keeper.recentCount += keeper.engine.recentStep;
     showRecent(keeper);
   }));
-  // Another game: its keeper, started if need be, shows its own record.
-  document.addEventListener(GAME_CHANGED, () => { activate(chosenGame()); });
+  // Another game: its keeper, started if need be, shows its own record and its own paste box. What
+  // the box held stays with the game the player left.
+  document.addEventListener(GAME_CHANGED, () => {
+    if (active && active.game.id !== chosenGame().id) {
+      active.pasted = paste.value;
+      paste.value = '';
+    }
+    activate(chosenGame());
+  });
 }
 
 // Shows `keeper`'s record and questions in the section.
 /** @param {Keeper} keeper @param {string[]} [said] */
 function showKeeper(keeper, said = []) {
+  const paste = /** @type {HTMLTextAreaElement} */ (byId('RecordPaste'));
+  // Text typed while this game's record was still being read is this game's.
+  if (active !== keeper && paste.value === '') paste.value = keeper.pasted;
   active = keeper;
   askChoice(keeper, keeper.pending);
   byId('RecordUndo').hidden = keeper.undo === null;
@@ -415,7 +427,7 @@ async function startKeeper(language, words, game) {
   /** @type {Keeper} */
   const keeper = { engine, language, words, game, store: keptStoreOf(game),
                    record: /** @type {KeptRecord} */ (/** @type {unknown} */ (null)), lastTyped: '',
-                   recentCount: engine.recentStep, pending: null, version: 0, persistAsked: false,
+                   recentCount: engine.recentStep, pending: null, pasted: '', version: 0, persistAsked: false,
                    undo: null };
   const notes = await loadRecord(keeper);
   // Reading the record and showing it are two tasks, so neither holds up the page for long.

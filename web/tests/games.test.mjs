@@ -98,6 +98,18 @@ test('each game keeps its own record; a 3D record pasted into 排列三 is refus
   assert.match(await page.textContent('#RecordStatus'), /记录共 7680 期，最后一期是第 2026173 期/);
   await page.click('[data-game="pl3"]');
   await page.waitForFunction(() => /7673/.test(document.getElementById('RecordStatus').textContent));
+  // What each game's paste box holds stays with its game.
+  await page.fill('#RecordPaste', '2026199,4,5');
+  await page.click('[data-game="3d"]');
+  await page.waitForFunction(() => /7680/.test(document.getElementById('RecordStatus').textContent));
+  assert.equal(await page.inputValue('#RecordPaste'), '');
+  await page.fill('#RecordPaste', '2026174,9');
+  await page.click('[data-game="pl3"]');
+  await page.waitForFunction(() => /7673/.test(document.getElementById('RecordStatus').textContent));
+  assert.equal(await page.inputValue('#RecordPaste'), '2026199,4,5');
+  await page.click('[data-game="3d"]');
+  await page.waitForFunction(() => /7680/.test(document.getElementById('RecordStatus').textContent));
+  assert.equal(await page.inputValue('#RecordPaste'), '2026174,9');
   assert.deepEqual(errors, []);
   await context.close();
 });
