@@ -1,6 +1,7 @@
 // The trend chart under the record, on a 360 x 640 phone: the command line's figures cell for
-// cell, for 30 and 100 periods; sideways scroll with the period column fixed; no text under
-// 12 px; axe clean; the chart's code loaded only when the chart is opened; and the strategies'
+// cell, for 30 and 100 periods, read as a screen reader reads them, and the line through every
+// mark; on the phone and on a desktop, sideways scroll with the period column fixed, no text under
+// 12 px, axe clean; the chart's code loaded only when the chart is opened; and the strategies'
 // test, as the command line words it.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -10,6 +11,7 @@ import AxeBuilder from '@axe-core/playwright';
 import { SITE, openBrowser, openPage } from './browser.mjs';
 
 const PHONE = { viewport: { width: 360, height: 640 }, isMobile: true, hasTouch: true, deviceScaleFactor: 2 };
+const DESKTOP = { viewport: { width: 1280, height: 800 } };
 const native = (record, ...args) => execFileSync(process.env.QUORVEL_BACKTEST, [record, ...args],
   { env: { ...process.env, LC_ALL: 'zh_CN.UTF-8' }, maxBuffer: 1 << 26 }).toString();
 
@@ -96,25 +98,28 @@ test('the chart is the command line\'s, cell for cell, for 30 and 100 periods an
   await context.close();
 });
 
-test('on a phone the chart scrolls sideways with the period column fixed, readable and axe clean', async () => {
-  const { page, context } = await openChart();
-  await choose(page, '最近 100 期');
-  const region = page.locator('#TrendRegion');
-  const [scrollWidth, clientWidth] = await region.evaluate((r) => [r.scrollWidth, r.clientWidth]);
-  assert.ok(scrollWidth > clientWidth, 'the sums are wider than the phone');
-  const before = await page.locator('#TrendTable [role="rowheader"]').first().boundingBox();
-  await region.evaluate((r) => { r.scrollLeft = 300; });
-  const after = await page.locator('#TrendTable [role="rowheader"]').first().boundingBox();
-  assert.equal(Math.round(after.x), Math.round(before.x), 'the period column stays');
-  const smallest = await page.locator('#Trend td, #Trend th, #TrendTable [role="row"] > *').evaluateAll((cells) =>
-    Math.min(...cells.map((cell) => parseFloat(getComputedStyle(cell).fontSize))));
-  assert.ok(smallest >= 12, `a cell's text is ${smallest} px`);
-  assert.equal(await page.getAttribute('#TrendLine', 'aria-hidden'), 'true');
-  const axe = await new AxeBuilder({ page }).withTags(['wcag2a', 'wcag2aa', 'wcag21aa', 'wcag22aa'])
-    .include('#Trend').analyze();
-  assert.deepEqual(axe.violations.map((v) => `${v.id}: ${v.nodes.length}`), []);
-  await context.close();
-});
+// The sums are wider than either screen: the chart scrolls sideways with its period column fixed.
+for (const [screen, options] of [['a 360 x 640 phone', PHONE], ['a 1280 x 800 desktop', DESKTOP]]) {
+  test(`on ${screen} the chart scrolls sideways with the period column fixed, readable and axe clean`, async () => {
+    const { page, context } = await openChart('', options);
+    await choose(page, '最近 100 期');
+    const region = page.locator('#TrendRegion');
+    const [scrollWidth, clientWidth] = await region.evaluate((r) => [r.scrollWidth, r.clientWidth]);
+    assert.ok(scrollWidth > clientWidth, 'the sums are wider than the screen');
+    const before = await page.locator('#TrendTable [role="rowheader"]').first().boundingBox();
+    await region.evaluate((r) => { r.scrollLeft = 300; });
+    const after = await page.locator('#TrendTable [role="rowheader"]').first().boundingBox();
+    assert.equal(Math.round(after.x), Math.round(before.x), 'the period column stays');
+    const smallest = await page.locator('#Trend td, #Trend th, #TrendTable [role="row"] > *').evaluateAll((cells) =>
+      Math.min(...cells.map((cell) => parseFloat(getComputedStyle(cell).fontSize))));
+    assert.ok(smallest >= 12, `a cell's text is ${smallest} px`);
+    assert.equal(await page.getAttribute('#TrendLine', 'aria-hidden'), 'true');
+    const axe = await new AxeBuilder({ page }).withTags(['wcag2a', 'wcag2aa', 'wcag21aa', 'wcag22aa'])
+      .include('#Trend').analyze();
+    assert.deepEqual(axe.violations.map((v) => `${v.id}: ${v.nodes.length}`), []);
+    await context.close();
+  });
+}
 
 test('the strategies\' test says what the command line says, for each game\'s record', async () => {
   const { page, context, errors } = await openChart('?shuffles=50&seed=3');
