@@ -156,7 +156,7 @@ async function replayShuffles({ engine, language, settings }, run, read) {
   progress(0);
   for (let done = 0; ;) {
     await run.shuffle(read, done, planned, progress);
-    const finished = await run.finish(onPhone());
+    const finished = await run.finish(onPhone(), planned);
     if ('report' in finished) return finished.report;
     done = planned;
     planned += finished.more;

@@ -1,6 +1,7 @@
 // The workers of one backtest: one reads the record, replays it as it is and words the report;
 // the others replay its shuffles, one a core up to eight, from the record's digits that the first
-// hands on. They start when a test is asked for and all end with it, so that no WebAssembly memory
+// hands on, and send each part's statistics straight to the first, over a port of their own: the
+// page keeps only the schedule and the progress. They start when a test is asked for and all end with it, so that no WebAssembly memory
 // outlives its verdict. Any way a worker can fail (its script or engine not loading, an error in
 // it, a message lost) ends the run with a failure the page can word, never a wait. How the
 // shuffles are split among the workers is the page's own affair: parts of about the same work,
@@ -150,10 +151,11 @@ export class BacktestRun {
       moved(bytes), TOGETHER_TIMEOUT);
   }
 
-  // Ends the test: its report, or how many more shuffles a borderline claim wants.
-  /** @param {boolean} narrow @returns {Promise<{ report: Report } | { more: number }>} */
-  async finish(narrow) {
-    const answer = await this.ask({ type: 'finish', narrow }, ['report', 'more']);
+  // Ends the test once the record's worker has the `shuffles` replayed: its report, or how many more
+  // shuffles a borderline claim wants.
+  /** @param {boolean} narrow @param {number} shuffles @returns {Promise<{ report: Report } | { more: number }>} */
+  async finish(narrow, shuffles) {
+    const answer = await this.ask({ type: 'finish', narrow, shuffles }, ['report', 'more']);
     return answer.type === 'more' ? { more: answer.count } : { report: answer.report };
   }
 
@@ -166,15 +168,20 @@ export class BacktestRun {
       for (let w = 0; w < count; ++w) {
         /** @type {Watched<FromShuffleWorker>} */
         const worker = this.start('shuffle_worker.js');
-        worker.send({ type: 'record', digits, restarts, settings: this.settings }, START_TIMEOUT);
+        const channel = new MessageChannel();
+        /** @type {ToRecordWorker} */
+        const port = { type: 'port', port: channel.port1 };
+        this.recordWorker.worker.postMessage(port, [channel.port1]);
+        worker.send({ type: 'record', digits, restarts, settings: this.settings, port: channel.port2 },
+          START_TIMEOUT, [channel.port2]);
         this.replaying.push(worker);
       }
     }
     return this.replaying;
   }
 
-  // Replays shuffles first ... end - 1 of `record`; each part goes to the record's worker, and
-  // `onProgress` hears how many are done in all.
+  // Replays shuffles first ... end - 1 of `record`; each part goes from its worker to the record's
+  // worker, and `onProgress` hears how many are done in all.
   /**
    * @param {Shuffled} record @param {number} first @param {number} end
    * @param {(done: number) => void} onProgress
@@ -208,8 +215,6 @@ export class BacktestRun {
             return;
           }
           awaited = null;
-          this.recordWorker.worker.postMessage({ type: 'part', first: data.first, values: data.values },
-            [data.values.buffer]);
           done += data.count;
           onProgress(done);
           if (done === end) resolve();

@@ -23,12 +23,13 @@ export interface Report {
 }
 
 // To the record's worker: read a record and replay it (its bytes, or a player's file, which the
-// worker reads itself so that the page does no work on it); take a part of the shuffles; end the test;
-// or test a record for randomness.
+// worker reads itself so that the page does no work on it); take a shuffle worker's port, over
+// which its parts will come; end the test once the `shuffles` the page saw replayed are all in; or
+// test a record for randomness.
 export type ToRecordWorker =
   | { type: 'read'; bytes: ArrayBuffer | Blob; name: string; settings: Settings; language: string }
-  | { type: 'part'; first: number; values: Float64Array }
-  | { type: 'finish'; narrow: boolean }
+  | { type: 'port'; port: MessagePort }
+  | { type: 'finish'; narrow: boolean; shuffles: number }
   | { type: 'audit'; bytes: ArrayBuffer | Blob; name: string; language: string }
   | { type: 'together'; records: TogetherRecord[]; settings: Settings; language: string }
   | { type: 'strategies'; bytes: ArrayBuffer | Blob; name: string; settings: Settings; language: string };
@@ -53,13 +54,21 @@ export type FromRecordWorker =
   | { type: 'strategies'; sentence: string; rows: string[][] }
   | { type: 'failed'; reason: string };
 
-// To a shuffle worker: the record's digits and where its replay starts again after a gap, then
-// parts of the shuffles to replay.
+// To a shuffle worker: the record's digits and where its replay starts again after a gap, with
+// the port to the record's worker; then parts of the shuffles to replay.
 export type ToShuffleWorker =
-  | { type: 'record'; digits: Uint8Array; restarts: Float64Array; settings: Settings }
+  | { type: 'record'; digits: Uint8Array; restarts: Float64Array; settings: Settings; port: MessagePort }
   | { type: 'replay'; first: number; count: number };
 
-// From a shuffle worker: a part replayed, its statistics as the record's worker reads them.
+// From a shuffle worker to the record's worker, over its port: a part replayed, its statistics as
+// the record's worker reads them.
+export interface ShufflePart {
+  first: number;
+  count: number;
+  values: Float64Array;
+}
+
+// From a shuffle worker to the page: a part is replayed (and on its way to the record's worker).
 export type FromShuffleWorker =
-  | { type: 'part'; first: number; count: number; values: Float64Array }
+  | { type: 'part'; first: number; count: number }
   | { type: 'failed'; reason: string };

@@ -1,18 +1,23 @@
 // The backtest's record worker: it reads a record once, replays it as it is and hands its digits
-// on for the shuffles; it takes their statistics part by part and words the report when all are
-// in. It also tests a record for randomness.
+// on for the shuffles; it takes their statistics part by part, straight from the shuffle workers,
+// and words the report when all are in. It also tests a record for randomness.
 import { onMessages, worker } from './worker_engine.js';
 
 /** @typedef {import('./backtest.js').BacktestEngine} BacktestEngine */
 /** @typedef {import('./backtest.js').RecordBacktest} RecordBacktest */
 /** @typedef {import('./messages.js').ToRecordWorker} ToRecordWorker */
 /** @typedef {import('./messages.js').FromRecordWorker} FromRecordWorker */
+/** @typedef {import('./messages.js').ShufflePart} ShufflePart */
 
 /** @param {FromRecordWorker} message @param {Transferable[]} [transfer] */
 const answer = (message, transfer = []) => worker.postMessage(message, transfer);
 
 /** @type {RecordBacktest | null} */
 let test = null;
+// The shuffles whose statistics are in, and the end the page asked for before they all were.
+let received = 0;
+/** @type {Extract<ToRecordWorker, { type: 'finish' }> | null} */
+let finishing = null;
 
 /** @typedef {import('./backtest.js').ByteSource} ByteSource */
 
@@ -33,6 +38,8 @@ function bytesOf(bytes) {
 function read(message, backtest) {
   test?.delete();
   test = null;
+  received = 0;
+  finishing = null;
   test = new backtest.RecordBacktest(bytesOf(message.bytes), message.name, message.settings,
     message.language);
   const error = test.error();
@@ -68,18 +75,35 @@ function strategies(message, backtest) {
   else answer({ type: 'strategies', sentence: result.sentence ?? '', rows: result.rows ?? [] });
 }
 
+// Ends the test, once every shuffle the page saw replayed is in: its report, or how many more
+// shuffles a borderline claim wants.
+/** @param {RecordBacktest} test @param {Extract<ToRecordWorker, { type: 'finish' }>} message */
+function finish(test, message) {
+  finishing = received < message.shuffles ? message : null;
+  if (finishing) return;
+  const finished = test.finish(message.narrow);
+  if ('failed' in finished) throw new Error(finished.failed);
+  answer('more' in finished ? { type: 'more', count: finished.more } : { type: 'report', report: finished });
+}
+
+// A shuffle worker's parts, as they come over its port.
+/** @param {MessagePort} port */
+function takeParts(port) {
+  onMessages((/** @type {ShufflePart} */ part) => {
+    if (!test) throw new Error('no record was read');
+    const refused = test.addShuffles(part.first, part.values);
+    if (refused) throw new Error(refused);
+    received += part.count;
+    if (finishing) finish(test, finishing);
+  }, port);
+}
+
 onMessages((/** @type {ToRecordWorker} */ message, backtest) => {
   if (message.type === 'read') read(message, backtest);
   else if (message.type === 'audit') audit(message, backtest);
   else if (message.type === 'together') together(message, backtest);
   else if (message.type === 'strategies') strategies(message, backtest);
+  else if (message.type === 'port') takeParts(message.port);
   else if (!test) throw new Error('no record was read');
-  else if (message.type === 'part') {
-    const refused = test.addShuffles(message.first, message.values);
-    if (refused) throw new Error(refused);
-  } else {
-    const finished = test.finish(message.narrow);
-    if ('failed' in finished) throw new Error(finished.failed);
-    answer('more' in finished ? { type: 'more', count: finished.more } : { type: 'report', report: finished });
-  }
+  else finish(test, message);
 });

@@ -15,10 +15,14 @@ worker.onunhandledrejection = (/** @type {PromiseRejectionEvent} */ event) => fa
 const engine = createBacktest();
 engine.catch(failed);
 
-// Hands each message the page sends to `handle`, with the engine once it is ready.
-/** @template Message @param {(message: Message, engine: BacktestEngine) => void | Promise<void>} handle */
-export function onMessages(handle) {
-  worker.onmessage = async (/** @type {MessageEvent<Message>} */ { data }) => {
+// Hands each message the page sends (or another worker, over `port`) to `handle`, with the engine
+// once it is ready.
+/**
+ * @template Message @param {(message: Message, engine: BacktestEngine) => void | Promise<void>} handle
+ * @param {DedicatedWorkerGlobalScope | MessagePort} [port]
+ */
+export function onMessages(handle, port = worker) {
+  port.onmessage = async (/** @type {MessageEvent<Message>} */ { data }) => {
     try {
       await handle(data, await engine);
     } catch (error) {

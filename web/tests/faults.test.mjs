@@ -81,9 +81,11 @@ test('a worker that answers a part of the shuffles twice ends the run with a wor
   await context.route('**/shuffle_worker.js', async (route) => {
     const response = await route.fetch();
     const script = (await response.text()).replace(
-      "answer({ type: 'part', first: message.first, count: message.count, values }, [values.buffer]);",
-      "answer({ type: 'part', first: message.first, count: message.count, values: values.slice() });" +
-      "answer({ type: 'part', first: message.first, count: message.count, values }, [values.buffer]);");
+      "toRecordWorker.postMessage(part, [values.buffer]);\n  answer({ type: 'part', first: message.first, count: message.count });",
+      "toRecordWorker.postMessage({ ...part, values: values.slice() });" +
+      "answer({ type: 'part', first: message.first, count: message.count });" +
+      "toRecordWorker.postMessage(part, [values.buffer]);" +
+      "answer({ type: 'part', first: message.first, count: message.count });");
     assert.match(script, /values\.slice\(\)/);
     await route.fulfill({ response, body: script });
   });
