@@ -240,37 +240,81 @@ test('two pages keep one record: no change made in one is undone by the other', 
   // The record forgotten is offered back.
   assert.ok(await a.locator('[data-set-aside]').count() >= 1);
 
-  // Random interleavings of pastes and forgets in the two pages, against a model of the record.
-  let seed = 7;
-  const next = () => { seed = (seed * 1103515245 + 12345) % 2147483648; return seed; };
-  let model = ['2026174,0,0,1,1'];
-  let period = 2026175;
-  for (let step = 0; step < 12; ++step) {
+  // Random interleavings of pastes, typed draws, corrections and forgets in the two pages,
+  // against a model of the record.
+  await randomSteps(a, b, ['2026174,0,0,1,1'], 2026175);
+  assert.equal(await lastPeriod(a), await lastPeriod(b));
+  assert.equal(await exported(a), await exported(b));
+  await context.close();
+});
+
+// A grid typed whole, a cell at a time as the page hears typing, and Predict pressed.
+async function predictFrom(page, cells) {
+  for (const [at, text] of cells.entries()) await page.fill(`#Text1_${at}`, text);
+  await page.click('[data-action="predict"]');
+}
+
+// `steps` random changes in pages `a` and `b`: a paste of the next period, a draw typed in the
+// top row over the record's last two, a correction of the draw the same page typed last (while
+// it is still the record's last), or forgetting. After each, the store holds the model and the
+// other page shows its last period; at the end both pages export the model.
+async function randomSteps(a, b, start, firstPeriod, steps = 14) {
+  // A seed whose steps type and correct in both pages, around pastes and forgets; the generator's
+  // high bits, since its low ones repeat in short cycles.
+  let seed = 17;
+  const next = () => { seed = (seed * 1103515245 + 12345) % 2147483648; return Math.floor(seed / 65536); };
+  let model = [...start];
+  let period = firstPeriod;
+  /** The page that typed the record's last draw, while it still is the last. */
+  let typedBy = null;
+  const row = (line) => line.split(',').slice(1);
+  const lastRows = (count) => [...shippedDraws.map(({ digits }) => [...digits, sumOf(digits)]), ...model.map(row)]
+    .slice(-count).reverse();
+  for (let step = 0; step < steps; ++step) {
     const page = next() % 2 ? a : b;
-    if (next() % 5 === 0) {
+    const kind = next() % 10;
+    const d = [next() % 10, next() % 10, next() % 10];
+    // Another draw in place of the one this page typed, if that is what this step does.
+    const correcting = kind >= 2 && kind < 4 && typedBy === page;
+    if (correcting && d.join(',') === row(model.at(-1)).slice(0, 3).join(',')) d[0] = (d[0] + 1) % 10;
+    const drawn = [...d.map(String), String(d[0] + d[1] + d[2])];
+    if (kind < 2) {
       await page.click('#RecordForget');
       await page.click('#ForgetYes');
       await page.waitForFunction(() => /已改回自带的记录/.test(document.getElementById('RecordStatus').textContent));
       model = [];
       period = 2026174;
-    } else {
-      const d = [next() % 10, next() % 10, next() % 10];
-      await paste(page, `${period},${d.join(',')}\n`);
-      model.push(`${period},${d.join(',')},${d[0] + d[1] + d[2]}`);
+      typedBy = null;
+    } else if (correcting) {
+      // The two rows below stay the two before the draw it corrects.
+      await predictFrom(page, [...drawn, ...lastRows(3).slice(1).flat()]);
+      await page.waitForFunction((said) => document.getElementById('TypedNote').textContent.includes(said), `已更正为 ${d.join(' ')}`);
+      model[model.length - 1] = `${period - 1},${drawn.join(',')}`;
+    } else if (kind < 6) {
+      await predictFrom(page, [...drawn, ...lastRows(2).flat()]);
+      await page.waitForFunction((said) => document.getElementById('TypedNote').textContent.includes(said),
+        `第 ${period} 期 ${d.join(' ')} 已记入记录`);
+      model.push(`${period},${drawn.join(',')}`);
       ++period;
+      typedBy = page;
+    } else {
+      await paste(page, `${period},${d.join(',')}\n`);
+      model.push(`${period},${drawn.join(',')}`);
+      ++period;
+      typedBy = null;
     }
     // What is stored is the model (nothing stored after a forget), and the other page follows.
+    const expected = `${SHIPPED}${model.map((line) => `${line}\n`).join('')}`;
+    await page.waitForFunction((text) => (localStorage.getItem('quorvel.record') ?? text) === text, expected,
+      { timeout: 5000 }).catch(() => {});
     const stored = await page.evaluate(() => localStorage.getItem('quorvel.record'));
-    assert.equal(stored ?? SHIPPED, `${SHIPPED}${model.map((line) => `${line}\n`).join('')}`, `step ${step}`);
+    assert.equal(stored ?? SHIPPED, expected, `step ${step}`);
     const other = page === a ? b : a;
     await other.waitForFunction((p) => new RegExp(`最后一期是第 ${p} 期`).test(document.getElementById('RecordStatus').textContent),
       String(period - 1));
   }
-  assert.equal(await lastPeriod(a), await lastPeriod(b));
-  assert.equal(await exported(a), `${SHIPPED}${model.map((line) => `${line}\n`).join('')}`);
-  assert.equal(await exported(a), await exported(b));
-  await context.close();
-});
+  assert.equal(await exportedFrom(a), `${SHIPPED}${model.map((line) => `${line}\n`).join('')}`);
+}
 
 test('the draw typed after the draw shift becomes the next period, and may be corrected', async () => {
   const { context, page } = await openRecord();
