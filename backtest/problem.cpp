@@ -13,7 +13,7 @@ std::string_view faultName(Fault fault) {
                 "NoDrawColumn",   "Conflict",         "TwoDraws",         "DateInDraw",
                 "PeriodPastYear", "PeriodAfterThisYear", "PeriodMissing", "TooFewDraws",
                 "RecordTooLarge", "TooLargeForDevice", "TooManyKept",     "NoPeriodsToKeep", "OtherGame",
-                "OtherNumbering", "OtherGameNamed",   "NoLatestThree",
+                "OtherNumbering", "OtherGameNamed",   "NoLatestThree",    "RunsOldestFirst",
                 "Shuffles",       "Seed",             "Simulated",        "Threads",
                 "Repeated"});
   static_assert(kNames.size() == static_cast<std::size_t>(Fault::Repeated) + 1);

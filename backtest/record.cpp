@@ -1,5 +1,9 @@
 #include "quorvel/backtest/record.h"
 
+#include <algorithm>
+
+#include "quorvel/backtest/problem.h"
+
 namespace quorvel::backtest {
 
 std::uint64_t writtenPeriod(std::uint64_t period, const RecordNotes& notes) {
@@ -18,6 +22,20 @@ void noteGaps(std::span<const Draw> draws, RecordNotes& notes) {
       notes.restarts.push_back(i);
     }
   }
+}
+
+void takeAsNewestFirst(Record& record) {
+  std::vector<Draw>& draws = record.draws;
+  if (record.notes.periods) {
+    if (draws.size() >= 2 && record.notes.order == RecordOrder::OldestFirst) {
+      throw BacktestError({.fault = Fault::RunsOldestFirst, .first = draws.front().period,
+                           .second = draws.back().period});
+    }
+    return;
+  }
+  std::reverse(draws.begin(), draws.end());
+  for (std::size_t at = 0; at < draws.size(); ++at) draws[at].period = at + 1;
+  record.notes.order = RecordOrder::NewestFirst;
 }
 
 }  // namespace quorvel::backtest

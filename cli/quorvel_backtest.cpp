@@ -54,6 +54,7 @@ struct Options {
   bt::SettingTexts settings;  // read and checked by the backtest's own readSettings
   bool json = false;
   bool audit = false;
+  bool newestFirst = false;  // the history runs newest first, which its draws alone cannot say
   std::optional<std::size_t> trend;  // the periods of the trend chart, when asked for
   std::string game;
 };
@@ -114,6 +115,10 @@ void describeOptions(CLI::App& app, Options& o) {
   app.add_flag("--audit", o.audit,
                "Also test the record itself: whether its draws look like independent, fair "
                "draws (digits, sums, consecutive draws, gaps, runs)");
+  app.add_flag("--newest-first", o.newestFirst,
+               "The history runs newest first: draws alone, without periods, are turned round "
+               "(with periods, their order is the periods')")
+      ->excludes(simulated);
   history->excludes(simulated);
   app.set_version_flag("--version", std::string(kProgram) + " " + QUORVEL_VERSION,
                        "Print the program's name and version and exit");
@@ -369,8 +374,9 @@ int runProgram(int argc, char** argv) {
   cli::removeStagedFilesOnSignal();
   try {
     Outputs outputs = openOutputs(options);
-    const bt::Record record =
+    bt::Record record =
         valid.settings.simulated ? bt::Record{} : cli::readRecordFile(options.history);
+    if (options.newestFirst) bt::takeAsNewestFirst(record);
     return run(options, valid.settings, record, outputs);
   } catch (const bt::BacktestError& error) {
     return fail(kFailure, report::locatedText(cli::recordName(options.history), error.problem(),

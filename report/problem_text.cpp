@@ -205,6 +205,12 @@ constexpr ProblemWords kEnglish{
                   (p.second > 0 ? " after the gap before period " + number(p.second)
                                 : std::string());
          }},
+        {Fault::RunsOldestFirst,
+         [](const Problem& p) {
+           return "it was said to run newest first, but its periods run oldest first (from " +
+                  number(p.first) + " to " + number(p.second) +
+                  "); a record with periods is replayed in their order";
+         }},
         {Fault::Shuffles,
          [](const Problem& p) {
            return given(p.text) + " is not a whole number of shuffles from " + number(p.first) +
@@ -362,6 +368,11 @@ constexpr ProblemWords kChinese{
            return "预测要用记录里最新的连续三期，而记录" +
                   (p.second > 0 ? "在第 " + number(p.second) + " 期前的缺期之后" : std::string()) +
                   "最后只有 " + number(p.first) + " 期";
+         }},
+        {Fault::RunsOldestFirst,
+         [](const Problem& p) {
+           return "说是最新一期在前，但它的期号是从早到晚排的（从第 " + number(p.first) + " 期到第 " +
+                  number(p.second) + " 期）；有期号的记录按期号的先后重演";
          }},
         {Fault::Shuffles, [](const Problem& p) { return outOfRange(p, "整数打乱次数"); }},
         {Fault::Seed, [](const Problem& p) { return outOfRange(p, "整数种子"); }},

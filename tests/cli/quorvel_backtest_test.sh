@@ -164,6 +164,20 @@ else
   failed=$((failed + 1)); echo "FAIL draws alone or five-digit periods"
 fi
 
+# Draws alone said to run newest first are the same record as the same draws oldest first: the
+# report differs only by saying so. A record whose periods run oldest first is not turned round.
+mkdir -p "$dir/newest"
+tac "$dir/alone.txt" > "$dir/newest/alone.txt"
+if diff <("$backtest" "$dir/alone.txt" --shuffles 20 --json) \
+        <("$backtest" "$dir/newest/alone.txt" --newest-first --shuffles 20 --json | sed 's/,"newestFirst":true//') &&
+   "$backtest" "$dir/newest/alone.txt" --newest-first --shuffles 0 | grep -q "newest first" &&
+   "$backtest" "$dir/good.csv" --newest-first --shuffles 0 2>&1 >/dev/null |
+     grep -q "good.csv: it was said to run newest first, but its periods run oldest first (from 1 to 5)"; then
+  passed=$((passed + 1)); echo "ok   --newest-first turns draws alone round, and not a record with periods"
+else
+  failed=$((failed + 1)); echo "FAIL --newest-first"
+fi
+
 # Without a history the game's shipped record is read; --with-game tests it together with the
 # other game's, --with with a file of it, each named in the JSON beside the test on both.
 head -30 "$record" > "$dir/short3d.csv"

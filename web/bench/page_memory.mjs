@@ -21,19 +21,17 @@ const runs = option('--runs', 3);
 const sites = args;
 const chromiumPath = process.env.QUORVEL_CHROMIUM ?? '/usr/bin/chromium';
 
-// A record of `count` uniform draws, periods 1, 2, 3 ...
+// A record of `count` uniform draws, a draw a line without periods: more draws than the years
+// since 1900 hold periods for.
 function writeRecord(count) {
   const file = join(mkdtempSync(join(tmpdir(), 'quorvel-memory-')), `draws-${count}.csv`);
-  const lines = ['period,d1,d2,d3,sum'];
+  const lines = [];
   let state = 12345;
   const digit = () => {
     state = (state * 1103515245 + 12345) % 2147483648;
     return Math.floor(state / 65536) % 10;
   };
-  for (let period = 1; period <= count; ++period) {
-    const d = [digit(), digit(), digit()];
-    lines.push(`${period},${d[0]},${d[1]},${d[2]},${d[0] + d[1] + d[2]}`);
-  }
+  for (let draw = 0; draw < count; ++draw) lines.push(`${digit()}${digit()}${digit()}`);
   writeFileSync(file, `${lines.join('\n')}\n`);
   return file;
 }

@@ -42,6 +42,8 @@ enum class Fault : std::uint8_t {
   OtherGameNamed,     // text: the game the file name or header names
   NoLatestThree,      // first: the draws after the last gap (fewer than three), second: the period
                       // after that gap, 0 for none
+  RunsOldestFirst,    // said to run newest first, its periods run oldest first: first, its first
+                      // period, second, its last
   // Of a setting; `text` is what was given.
   Shuffles,   // not a whole number of shuffles in range
   Seed,       // not a whole number that fits 64 bits

@@ -58,4 +58,10 @@ struct Record {
 // Notes the gaps of `draws` (oldest first) within a year, and the places the replay restarts.
 void noteGaps(std::span<const Draw> draws, RecordNotes& notes);
 
+// A record its player says runs newest first. Draws alone, whose order nothing else tells, are
+// turned round to run oldest first (numbered 1, 2, 3 ... again) and noted as newest first; a
+// record with periods already runs as its periods say, and is refused (RunsOldestFirst) when they
+// run oldest first, rather than replayed backwards or against the player's word.
+void takeAsNewestFirst(Record& record);
+
 }  // namespace quorvel::backtest
