@@ -12,7 +12,7 @@ using words::Word;
 
 namespace {
 
-constexpr std::array<Word, 28> kChineseWords = {{
+constexpr std::array<Word, 29> kChineseWords = {{
     {"title", "这个预测灵吗？"},
     {"about",
      "这里把上面的预测放到真实的开奖记录上逐期重演：每一期都用它之前三期的号码来预测，再对照那一期"
@@ -23,6 +23,7 @@ constexpr std::array<Word, 28> kChineseWords = {{
      "里完成，你选的文件不会发送到任何地方。"},
     {"run", "开始检验"},
     {"choose", "检验别的记录文件…"},
+    {"newestFirst", "文件最新一期在前（没有期号时）"},
     {"shipped", "改回本机的记录"},
     {"format",
      "检验默认用这台设备上的开奖记录（见下面的“开奖记录”）；也可以选一个别的记录文件，或把它拖到这"
@@ -58,7 +59,7 @@ constexpr std::array<Word, 28> kChineseWords = {{
     {"togetherLabel", "两份记录放在一起时各项说法的检验"},
 }};
 
-constexpr std::array<Word, 28> kEnglishWords = {{
+constexpr std::array<Word, 29> kEnglishWords = {{
     {"title", "Does this forecast work?"},
     {"about",
      "This replays the forecast above on the real record of the draws: each draw is forecast "
@@ -69,6 +70,7 @@ constexpr std::array<Word, 28> kEnglishWords = {{
      "browser; a file you choose is sent nowhere."},
     {"run", "Run the test"},
     {"choose", "Test another record file…"},
+    {"newestFirst", "The file runs newest first (draws without periods)"},
     {"shipped", "Back to this device's record"},
     {"format",
      "The test takes the record kept on this device (see The record of draws below); you can "
@@ -170,9 +172,10 @@ std::string shellQuoted(std::string_view word) {
 }
 
 std::string commandLine(std::string_view record, std::uint64_t shuffles, std::uint64_t seed,
-                        const game::Game& game) {
+                        const game::Game& game, bool newestFirst) {
   const std::string chosen =
-      &game == game::kGames.front() ? "" : " --game " + std::string(game.id);
+      (newestFirst ? " --newest-first" : "") +
+      (&game == game::kGames.front() ? std::string() : " --game " + std::string(game.id));
   return "quorvel-backtest " + shellQuoted(record) + chosen + " --json --seed " +
          std::to_string(seed) + " --shuffles " + std::to_string(shuffles);
 }

@@ -55,7 +55,8 @@ class RecordBacktest {
     try {
       JsBytesBuffer buffer(bytes);
       std::istream in(&buffer);
-      const bt::Record record = bt::readRecord(in, buffer.size());
+      bt::Record record = bt::readRecord(in, buffer.size());
+      if (settings.newestFirst) bt::takeAsNewestFirst(record);
       const std::vector<bt::Draw>& draws = record.draws;
       trace_.emplace(bt::replayedPasses(draws.size(), record.notes.restarts));
       // The shuffles run in the page's workers, a part each, and are tallied here.

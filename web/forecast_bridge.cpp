@@ -124,7 +124,7 @@ val linkSettings(const val& seeds, const val& shuffles, const std::string& gameI
   val out = val::object();
   out.set("settings", SettingsValue{seeded.settings.seed,
                                     static_cast<std::uint32_t>(shuffled.settings.shuffles),
-                                    std::string(game::gameOrFirst(gameId).id)});
+                                    std::string(game::gameOrFirst(gameId).id), false});
   out.set("problems", problems);
   return out;
 }
@@ -147,7 +147,7 @@ std::string tookText(double milliseconds, const std::string& tag) {
 
 std::string commandLine(const std::string& name, const SettingsValue& settings) {
   return report::commandLine(name, settings.shuffles, settings.seed,
-                             game::gameOrFirst(settings.game));
+                             game::gameOrFirst(settings.game), settings.newestFirst);
 }
 
 // Why a record of `bytes` bytes is too large to test on this device, in the player's words; ""

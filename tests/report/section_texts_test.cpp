@@ -63,6 +63,8 @@ TEST(CommandLine, AShellReadsTheRecordsNameBackUnchanged) {
             "quorvel-backtest 'my record;touch x.csv' --json --seed 7 --shuffles 1000");
   EXPECT_EQ(commandLine("pl3.csv", 1000, 7, game::kSportsPick3),
             "quorvel-backtest pl3.csv --game pl3 --json --seed 7 --shuffles 1000");
+  EXPECT_EQ(commandLine("list.txt", 30, 7, game::kSportsPick3, true),
+            "quorvel-backtest list.txt --newest-first --game pl3 --json --seed 7 --shuffles 30");
 }
 
 // "Borderline" is said only while more shuffles than were asked for are still being replayed.

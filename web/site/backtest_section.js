@@ -12,7 +12,11 @@ import { RECORD_CHANGED } from './record_events.js';
 /** @typedef {import('./forecast.js').Settings} Settings */
 // A record to test: its name, whether it is the player's own, its size when known before it is
 // read, and how to get its bytes afresh.
-/** @typedef {{ name: string, own: boolean, size?: number, bytes: () => Promise<ArrayBuffer | Blob> }} TestRecord */
+/**
+ * @typedef {{ name: string, own: boolean, size?: number, newestFirst?: boolean,
+ *             bytes: () => Promise<ArrayBuffer | Blob> }} TestRecord
+ * A record to test; `newestFirst`, a file the player says runs newest first.
+ */
 /**
  * @typedef {object} Section
  * @property {ForecastEngine} engine
@@ -65,7 +69,8 @@ function deviceRecord(game) {
 // A file of the player's, read afresh by the record's worker each time it is tested, and sent
 // nowhere.
 /** @param {File} file @returns {TestRecord} */
-const fileRecord = (file) => ({ name: file.name, own: true, size: file.size, bytes: async () => file });
+const fileRecord = (file) => ({ name: file.name, own: true, size: file.size, bytes: async () => file,
+  newestFirst: /** @type {HTMLInputElement} */ (byId('BacktestNewestFirst')).checked });
 
 /** @param {Section} section */
 function showRecord(section) {
@@ -91,7 +96,8 @@ async function test(section, record) {
     say(section.words.busy);
     return;
   }
-  const { engine, language, settings } = section;
+  const { engine, language } = section;
+  const settings = { ...section.settings, newestFirst: record.newestFirst ?? false };
   const memory = /** @type {{ deviceMemory?: number }} */ (navigator).deviceMemory ?? 0;
   const tooLarge = record.size === undefined ? '' : engine.recordSizeProblem(record.name, record.size, memory, language);
   say(tooLarge);

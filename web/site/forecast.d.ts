@@ -6,6 +6,7 @@ export interface Settings {
   seed: bigint;
   shuffles: number;
   game: string;  // the id of the game whose record is tested
+  newestFirst: boolean;  // the file tested is draws alone, newest first, as the player says
 }
 
 // An action that may stop with a failure, and what the error report says of it.

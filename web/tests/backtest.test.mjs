@@ -2,8 +2,9 @@
 // the window answering while the workers replay, cancel, and the English texts.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { readFileSync } from 'node:fs';
-import { basename } from 'node:path';
+import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { basename, join } from 'node:path';
 import { after, before, test } from 'node:test';
 import AxeBuilder from '@axe-core/playwright';
 import { nativeAnswer, openBrowser, openPage, outputsOf, typeGrid } from './browser.mjs';
@@ -52,6 +53,30 @@ test('the saved report is the native program\'s JSON for the same record, seed a
   assert.equal(await page.locator('#BacktestClaims tbody tr').count(), 19);
   assert.equal(await page.locator('#BacktestTable tbody tr').count(), 8);
   assert.equal(await page.locator('#BacktestChart svg text', { hasText: '2026' }).count(), 2);  // a panel each
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('draws alone that the player says run newest first are tested turned round, as --newest-first does', async () => {
+  const { page, context, errors } = await openSection('?shuffles=30&seed=7');
+  const lines = Array.from({ length: 400 }, (_, i) => String((i * 379 + 41) % 1000).padStart(3, '0'));
+  const file = join(mkdtempSync(join(tmpdir(), 'quorvel-newest-')), 'list.txt');
+  writeFileSync(file, `${lines.join('\n')}\n`);
+  await page.check('#BacktestNewestFirst');
+  await page.setInputFiles('#BacktestFile', file);
+  await finished(page);
+  const [download] = await Promise.all([page.waitForEvent('download'), page.click('#BacktestSave')]);
+  const native = nativeBacktest(file, '--newest-first', '--json', '--threads', '1', '--seed', '7', '--shuffles', '30');
+  assert.equal(readFileSync(await download.path(), 'utf8'), native);
+  assert.match(native, /"newestFirst":true/);
+  // The same list unticked is replayed as it stands: another record, another report.
+  await page.uncheck('#BacktestNewestFirst');
+  await page.setInputFiles('#BacktestFile', file);
+  await page.waitForFunction(() => document.getElementById('BacktestResult').hidden);
+  await finished(page);
+  const [again] = await Promise.all([page.waitForEvent('download'), page.click('#BacktestSave')]);
+  assert.equal(readFileSync(await again.path(), 'utf8'),
+    nativeBacktest(file, '--json', '--threads', '1', '--seed', '7', '--shuffles', '30'));
   assert.deepEqual(errors, []);
   await context.close();
 });
@@ -105,8 +130,9 @@ test('Predict answers while the workers replay, and cancel stops them all', asyn
   assert.deepEqual(await outputsOf(page), nativeAnswer(cells).outputs);
   assert.ok(Date.now() - started < 5000, `the window took ${Date.now() - started} ms`);
   assert.equal(await page.getAttribute('#Backtest', 'aria-busy'), 'true');
+  // Every button and the file's choices are off until the run ends.
   assert.deepEqual(await page.evaluate(() => [...document.querySelectorAll('#Backtest .actions button, #Backtest .actions input')]
-    .map((control) => control.disabled)), [true, true, true, true, true]);
+    .map((control) => control.disabled)), [true, true, true, true, true, true]);
 
   await page.click('#BacktestCancel');
   await page.waitForSelector('#BacktestProgress', { state: 'hidden' });

@@ -43,8 +43,9 @@ std::string shellQuoted(std::string_view word);
 
 // The command line that gives the same report in a POSIX shell: "quorvel-backtest draws.csv
 // --json --seed 1 --shuffles 1000", the record's name quoted as shellQuoted does, and the game
-// named when it is not the one the program starts with ("--game pl3").
+// named when it is not the one the program starts with ("--game pl3"), and --newest-first when
+// the record is draws alone said to run newest first.
 std::string commandLine(std::string_view record, std::uint64_t shuffles, std::uint64_t seed,
-                        const game::Game& game = *game::kGames.front());
+                        const game::Game& game = *game::kGames.front(), bool newestFirst = false);
 
 }  // namespace quorvel::report
