@@ -14,6 +14,9 @@ import { byId, GAME_CHANGED } from './window_form.js';
 
 // What the player chose: the number of periods (0 for the usual) and the view.
 const chosen = { periods: 0, view: 0 };
+// The chart shown, whose line is drawn again when its cells change size (a zoom, another font).
+/** @type {Trend | null} */
+let shownTrend = null;
 
 /** @param {string} text @param {boolean} pressed @param {() => void} choose */
 function choiceButton(text, pressed, choose) {
@@ -116,6 +119,7 @@ function showChart(trend) {
   showRows(trend);
   showTable('TrendFigures', trend.figures);
   byId('TrendSentence').textContent = trend.sentence;
+  shownTrend = trend;
   requestAnimationFrame(() => drawLine(trend));
   byId('TrendBody').setAttribute('aria-busy', 'false');
 }
@@ -154,6 +158,7 @@ export function showTrend() {
   if (wired) return;
   wired = true;
   byId('StrategiesRun').addEventListener('click', testStrategies);
+  new ResizeObserver(() => { if (shownTrend) drawLine(shownTrend); }).observe(byId('TrendTable'));
   const stale = () => { byId('StrategiesResult').hidden = true; };
   document.addEventListener(RECORD_CHANGED, stale);
   document.addEventListener(GAME_CHANGED, stale);

@@ -88,9 +88,19 @@ test('the chart is the command line\'s, cell for cell, for 30 and 100 periods an
     assert.deepEqual(await shownRows(page), nativeRows(json100, at + 1), name);
     const { points, centres } = await linePoints(page);
     assert.equal(points.length, 100);
-    points.forEach((point, r) => assert.ok(Math.hypot(point[0] - centres[r][0], point[1] - centres[r][1]) < 1,
+    points.forEach((point, r) => assert.ok(Math.hypot(point[0] - centres[r][0], point[1] - centres[r][1]) < 0.5,
       `${name}: the line passes ${point} in row ${r}, the drawn cell's centre is ${centres[r]}`));
   }
+  // Larger text (a zoom, a font the player set) moves every cell: the line follows them.
+  await page.evaluate(() => {
+    const table = document.getElementById('TrendTable');
+    table.style.fontSize = '17px';
+    table.style.setProperty('--row-height', '26px');
+  });
+  await page.waitForFunction(() => Number(document.getElementById('TrendLine').getAttribute('height')) === 26 * 101);
+  const { points, centres } = await linePoints(page);
+  points.forEach((point, r) => assert.ok(Math.hypot(point[0] - centres[r][0], point[1] - centres[r][1]) < 0.5,
+    `after a zoom the line passes ${point} in row ${r}, the drawn cell's centre is ${centres[r]}`));
   // The figures and the sentence are the command line's table's.
   const table = native(process.env.QUORVEL_RECORD, '--shuffles', '0', '--trend', '100');
   assert.ok(table.includes(await page.textContent('#TrendSentence')));
