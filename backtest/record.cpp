@@ -24,6 +24,31 @@ void noteGaps(std::span<const Draw> draws, RecordNotes& notes) {
   }
 }
 
+void renumberAsTheGame(Record& record, const game::Game& game) {
+  const game::OtherNumbering& other = game.otherNumbering;
+  std::vector<Draw>& draws = record.draws;
+  if (!record.notes.periods ||
+      std::none_of(draws.begin(), draws.end(), [&](const Draw& d) { return other.onlyThere(d.period); })) {
+    return;
+  }
+  std::vector<Draw> kept;
+  kept.reserve(draws.size());
+  for (Draw draw : draws) {
+    const std::uint64_t number = game::numberInYear(draw.period);
+    if (periodYear(draw.period) == other.year && number < other.otherFirst) {
+      ++record.notes.leftOut;
+      continue;
+    }
+    if (periodYear(draw.period) == other.year && number <= other.otherLast) {
+      draw.period = draw.period - number + (number - other.otherFirst + other.ownFirst);
+      ++record.notes.renumbered;
+    }
+    kept.push_back(draw);
+  }
+  draws = std::move(kept);
+  noteGaps(draws, record.notes);
+}
+
 void takeAsNewestFirst(Record& record) {
   std::vector<Draw>& draws = record.draws;
   if (record.notes.periods) {

@@ -274,6 +274,7 @@ Together testedTogether(const Options& o, const bt::Settings& settings, const bt
   Together together;
   try {
     together.record = cli::readRecordFile(path);
+    bt::renumberAsTheGame(together.record, game);
     bt::BacktestOptions options = bt::backtestOptions(settings, together.record.notes);
     options.game = &game;
     const TerminalProgress progress(
@@ -377,6 +378,7 @@ int runProgram(int argc, char** argv) {
     bt::Record record =
         valid.settings.simulated ? bt::Record{} : cli::readRecordFile(options.history);
     if (options.newestFirst) bt::takeAsNewestFirst(record);
+    bt::renumberAsTheGame(record, cli::gameOf(options.game));
     return run(options, valid.settings, record, outputs);
   } catch (const bt::BacktestError& error) {
     return fail(kFailure, report::locatedText(cli::recordName(options.history), error.problem(),

@@ -117,7 +117,8 @@ void writeAudit(std::ostream& out, const Audit& audit) {
 }
 
 // What the reader noted: "periods" (whether the record gave any), "gaps": [{"after", "before",
-// "missing"}] with the periods as the record wrote them, and "repeatedLines".
+// "missing"}] with the periods as the record wrote them, "repeatedLines", and when the record was
+// numbered as other collections of its game number it, "renumbered": {"draws", "leftOut"}.
 void writeNotes(std::ostream& out, const backtest::RecordNotes& notes) {
   out << ",\"periods\":" << (notes.periods ? "true" : "false") << ",\"gaps\":[";
   for (std::size_t i = 0; i < notes.gaps.size(); ++i) {
@@ -127,6 +128,9 @@ void writeNotes(std::ostream& out, const backtest::RecordNotes& notes) {
         << ",\"missing\":" << gap.missing << '}';
   }
   out << "],\"repeatedLines\":" << notes.repeated;
+  if (notes.renumbered > 0) {
+    out << ",\"renumbered\":{\"draws\":" << notes.renumbered << ",\"leftOut\":" << notes.leftOut << '}';
+  }
 }
 
 // "prospective": {"since", "draws", "eValue", "outputs": [{"name", "calls", "hits",

@@ -62,6 +62,10 @@ struct VerdictWords {
   std::string (*gap)(const backtest::Gap& gap);
   std::string (*gaps)(const std::string& listed);
   std::string (*repeated)(std::uint64_t lines);
+  // Draws the record numbered as another collection does (`there` is the game's `here`),
+  // renumbered, and those before the game's own series, left out.
+  std::string (*renumbered)(std::uint64_t draws, std::uint64_t leftOut, std::uint64_t there,
+                            std::uint64_t here);
   ClaimRow claimsHeading;
   ReportRow heading;
 };
@@ -159,6 +163,16 @@ const VerdictWords kEnglish{
       return std::to_string(lines) + (lines == 1 ? " line repeats" : " lines repeat") +
              " a draw already read, read once.";
     },
+    [](std::uint64_t draws, std::uint64_t leftOut, std::uint64_t there, std::uint64_t here) {
+      return "The record numbers " + std::to_string(draws) +
+             " draws as other collections of this game's results do (its period " +
+             std::to_string(there) + " is " + std::to_string(here) +
+             " of the game's own series): they were given the series' periods" +
+             (leftOut == 0 ? std::string(".")
+                           : ", and the " + std::to_string(leftOut) +
+                                 " draws it gives before the series began, which no period of it "
+                                 "holds, were left out.");
+    },
     {"claim", "p", "p adjusted", "±", "stands"},
     {"output", "hit rate", "chance", "shuffles' rate", "excess hits", "p", "p adjusted",
      "pattern's p", "adjusted"}};
@@ -234,6 +248,14 @@ const VerdictWords kChinese{
     },
     [](std::uint64_t lines) {
       return "有 " + std::to_string(lines) + " 行重复了已读过的开奖，只算一次。";
+    },
+    [](std::uint64_t draws, std::uint64_t leftOut, std::uint64_t there, std::uint64_t here) {
+      return "这份记录里有 " + std::to_string(draws) + " 期用的是别处的期号编法（它的第 " +
+             std::to_string(there) + " 期就是本彩种统一编号的第 " + std::to_string(here) +
+             " 期），已改用统一的期号" +
+             (leftOut == 0 ? std::string("。")
+                           : "；它在统一编号开始以前的 " + std::to_string(leftOut) +
+                                 " 期不属于统一的期号，没有算进去。");
     },
     {"说法", "p", "校正后 p", "±", "结论"},
     {"输出", "命中率", "运气", "打乱后的命中率", "多中几次", "p", "校正后 p", "规律的 p",
@@ -314,6 +336,12 @@ std::string recordNote(const BacktestResult& result, Language language) {
     sentences.push_back(words.gaps(listedNames(gaps, language, ", ", ", ", false)));
   }
   if (notes.repeated > 0) sentences.push_back(words.repeated(notes.repeated));
+  if (notes.renumbered > 0) {
+    const game::OtherNumbering& other = result.game->otherNumbering;
+    const auto year = static_cast<std::uint64_t>(other.year) * 1000;
+    sentences.push_back(words.renumbered(notes.renumbered, notes.leftOut, year + other.otherFirst,
+                                         year + other.ownFirst));
+  }
   std::string text;
   for (const std::string& sentence : sentences) text += (text.empty() ? "" : " ") + sentence;
   return text;

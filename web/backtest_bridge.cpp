@@ -57,12 +57,14 @@ class RecordBacktest {
       std::istream in(&buffer);
       bt::Record record = bt::readRecord(in, buffer.size());
       if (settings.newestFirst) bt::takeAsNewestFirst(record);
+      const game::Game& chosen = game::gameOrFirst(settings.game);
+      bt::renumberAsTheGame(record, chosen);
       const std::vector<bt::Draw>& draws = record.draws;
       trace_.emplace(bt::replayedPasses(draws.size(), record.notes.restarts));
       // The shuffles run in the page's workers, a part each, and are tallied here.
       bt::BacktestOptions options =
           bt::backtestOptions({.shuffles = 0, .seed = settings.seed}, record.notes);
-      options.game = &game::gameOrFirst(settings.game);
+      options.game = &chosen;
       restarts_ = record.notes.restarts;
       options.onReplay = [&](const bt::Replayed& replayed) { trace_->add(replayed); };
       result_ = bt::runBacktest(draws, options);

@@ -164,6 +164,23 @@ else
   failed=$((failed + 1)); echo "FAIL draws alone or five-digit periods"
 fi
 
+# 3D's record as other collections number it (late 2004 as 2004285 on, after 284 other draws of
+# 2004) is replayed as the shipped record is: the same report, which says what was renumbered.
+{
+  echo "period,d1,d2,d3,sum"
+  for n in $(seq 1 284); do printf '2004%03d,%d,%d,%d,%d\n' "$n" $((n % 10)) $((n * 3 % 10)) 0 $((n % 10 + n * 3 % 10)); done
+  tail -n +2 "$record" | awk -F, '$1 <= 2004075 { $1 = $1 + 284 } { print }' OFS=,
+} > "$dir/other-numbering.csv"
+if diff <("$backtest" "$record" --shuffles 20 --json) \
+        <("$backtest" "$dir/other-numbering.csv" --shuffles 20 --json | sed 's/,"renumbered":{"draws":75,"leftOut":284}//') &&
+   "$backtest" "$dir/other-numbering.csv" --shuffles 0 |
+     grep -q "its period 2004285 is 2004001 of the game's own series): they were given the series' periods, and the 284 draws" &&
+   "$backtest" "$dir/other-numbering.csv" --game pl3 --shuffles 0 --json | grep -q '"replays":7961,"periods":true,"gaps":\[\],"repeatedLines":0,"outputs"'; then
+  passed=$((passed + 1)); echo "ok   3D's record in another collection's numbering of 2004 replays as the shipped one"
+else
+  failed=$((failed + 1)); echo "FAIL another collection's numbering of 2004"
+fi
+
 # Draws alone said to run newest first are the same record as the same draws oldest first: the
 # report differs only by saying so. A record whose periods run oldest first is not turned round.
 mkdir -p "$dir/newest"

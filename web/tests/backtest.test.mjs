@@ -81,6 +81,26 @@ test('draws alone that the player says run newest first are tested turned round,
   await context.close();
 });
 
+test('3D\'s record as other collections number 2004 is tested as the shipped one, as the command line does', async () => {
+  const { page, context, errors } = await openSection('?shuffles=20&seed=3');
+  // 284 other draws of 2004 first, then the shipped record with its 2004 as 2004285 on.
+  const early = Array.from({ length: 284 }, (_, i) => [i % 10, (i * 7) % 10, (i * 3) % 10])
+    .map((d, i) => `${2004001 + i},${d.join(',')},${d[0] + d[1] + d[2]}`);
+  const shipped = readFileSync(SHIPPED, 'utf8').trim().split('\n').slice(1)
+    .map((line) => line.replace(/^2004(\d{3})/, (_, n) => (Number(n) <= 75 ? String(2004285 + Number(n) - 1) : `2004${n}`)));
+  const file = join(mkdtempSync(join(tmpdir(), 'quorvel-numbering-')), 'history.csv');
+  writeFileSync(file, `period,d1,d2,d3,sum\n${[...early, ...shipped].join('\n')}\n`);
+  await page.setInputFiles('#BacktestFile', file);
+  await finished(page);
+  const [download] = await Promise.all([page.waitForEvent('download'), page.click('#BacktestSave')]);
+  const native = nativeBacktest(file, '--json', '--threads', '1', '--seed', '3', '--shuffles', '20');
+  assert.equal(readFileSync(await download.path(), 'utf8'), native);
+  assert.match(native, /"renumbered":\{"draws":75,"leftOut":284\}/);
+  assert.match(await page.textContent('#BacktestOrder'), /已改用统一的期号；它在统一编号开始以前的 284 期/);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
 test('a damaged file gets its place and fault, and the earlier result is not left under it', async () => {
   const { page, context } = await openSection('?shuffles=20');
   await page.click('#BacktestRun');

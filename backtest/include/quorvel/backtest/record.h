@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "quorvel/game/draw.h"
+#include "quorvel/game/game.h"
 #include "quorvel/game/period.h"
 
 // A record of draws, oldest first, and what its reader noted of it beside the draws: its order,
@@ -44,6 +45,9 @@ struct RecordNotes {
   // Whether its periods were written yyNNN (26224): they are kept as yyyyNNN (2026224), so that
   // gaps and years are found, and written back as they were.
   bool shortPeriods = false;
+  // Draws the record numbered as another numbering of its game does (game::OtherNumbering),
+  // renumbered as the game's own, and the draws it gave before the game's own series, left out.
+  std::uint64_t renumbered = 0, leftOut = 0;
   std::string header;  // the header line, as written; "" for none
 };
 
@@ -57,6 +61,13 @@ struct Record {
 
 // Notes the gaps of `draws` (oldest first) within a year, and the places the replay restarts.
 void noteGaps(std::span<const Draw> draws, RecordNotes& notes);
+
+// A record of `game` numbered as another collection of its results numbers them
+// (game.otherNumbering), which a period only that numbering gives shows: its draws of that
+// numbering are given the game's own periods, and those it gives before the game's own series
+// began are left out, since no period of the game holds them; both are noted. Any other record is
+// left as it is.
+void renumberAsTheGame(Record& record, const game::Game& game);
 
 // A record its player says runs newest first. Draws alone, whose order nothing else tells, are
 // turned round to run oldest first (numbered 1, 2, 3 ... again) and noted as newest first; a

@@ -5,10 +5,12 @@
 #include <string_view>
 
 #include "quorvel/game/game_names.h"
+#include "quorvel/game/other_numbering.h"
 #include "quorvel/game/sum_play.h"
 
-// A game as the program knows it: its names, its sum bet, its shipped record and the last period
-// of the record its verdict was fixed on. Every figure that depends on the game is worked out
+// A game as the program knows it: its names, its sum bet, its shipped record, the last period of
+// the record its verdict was fixed on, and the other numbering some collections of its results
+// use. Every figure that depends on the game is worked out
 // from this value, so that a game is data, not a branch.
 namespace quorvel::game {
 
@@ -19,6 +21,7 @@ struct Game {
   SumBet sumBet;
   std::string_view recordFile;    // the shipped record, under the data folder
   std::uint64_t verdictFixedThrough;  // the newest period of the record the verdict was fixed on
+  OtherNumbering otherNumbering{};
 };
 
 // The welfare lottery's 3D: its sum play (和数) costs 2 yuan a bet and pays a fixed prize for each
@@ -35,7 +38,10 @@ inline constexpr Game kWelfare3D = [] {
     bet.stakeYuan[at] = 2;
     bet.prizeYuan[at] = kLowerHalf[static_cast<std::size_t>(sum <= kLargestSum / 2 ? sum : kLargestSum - sum)];
   }
-  return Game{"3d", &kWelfare3DNames, "Welfare Lottery 3D", bet, "draws-2004-2026.csv", 2026173};
+  // Other collections carry 2004's count on from January: the national series' first 75 draws,
+  // from 18 October 2004, are their 2004285 to 2004359, and their 2004001 to 2004284 other draws.
+  return Game{"3d", &kWelfare3DNames, "Welfare Lottery 3D", bet, "draws-2004-2026.csv", 2026173,
+              {.year = 2004, .otherFirst = 285, .otherLast = 359, .ownFirst = 1}};
 }();
 
 // The sports lottery's 排列三: its sum play (直选和值) on sum s buys every straight number whose
@@ -51,7 +57,7 @@ inline constexpr Game kSportsPick3 = [] {
     bet.prizeYuan[at] = 1040;
   }
   return Game{"pl3", &kSportsPick3Names, "Sports Lottery Pick 3", bet, "pl3-draws-2004-2026.csv",
-              2026197};
+              2026197, {}};
 }();
 
 // Every game the program knows, the first the one it starts with.
