@@ -2,9 +2,11 @@
 // (their proportional set sizes, summed) before, at the peak of and after a test of a record of
 // two million draws, and the page's longest main-thread task while the file is read. A program,
 // not a timed test: run it on a quiet machine, each site as often as wanted, interleaved.
-//   node web/bench/page_memory.mjs SITE_DIR [SITE_DIR ...] [--draws 2000000] [--runs 3]
+//   node web/bench/page_memory.mjs SITE_DIR [SITE_DIR ...] [--draws 2000000] [--runs 3] [--numbered]
 // Each SITE_DIR is a built site (build-web/site, or an older build's to compare). The record is
-// uniform simulated draws; the test runs 20 shuffles, enough to load every worker.
+// uniform simulated draws, a draw a line; with --numbered each has a period, 1, 2, 3 ... (at most
+// 999,999 draws), a form builds from before draws alone were read take too. The test runs 20
+// shuffles, enough to load every worker.
 import { mkdtempSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -16,6 +18,8 @@ const option = (name, fallback) => {
   const at = args.indexOf(name);
   return at < 0 ? fallback : Number(args.splice(at, 2)[1]);
 };
+const numbered = args.includes('--numbered');
+if (numbered) args.splice(args.indexOf('--numbered'), 1);
 const draws = option('--draws', 2_000_000);
 const runs = option('--runs', 3);
 const sites = args;
@@ -31,7 +35,10 @@ function writeRecord(count) {
     state = (state * 1103515245 + 12345) % 2147483648;
     return Math.floor(state / 65536) % 10;
   };
-  for (let draw = 0; draw < count; ++draw) lines.push(`${digit()}${digit()}${digit()}`);
+  for (let draw = 1; draw <= count; ++draw) {
+    const d = `${digit()},${digit()},${digit()}`;
+    lines.push(numbered ? `${draw},${d}` : d.replaceAll(',', ''));
+  }
   writeFileSync(file, `${lines.join('\n')}\n`);
   return file;
 }
