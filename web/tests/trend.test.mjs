@@ -67,6 +67,14 @@ const linePoints = (page) => page.evaluate(() => {
   return { points, centres };
 });
 
+// The line passes through the centre of every row's drawn cell, within half a pixel.
+async function assertLineThroughMarks(page, when) {
+  const { points, centres } = await linePoints(page);
+  assert.equal(points.length, centres.length, when);
+  points.forEach((point, r) => assert.ok(Math.hypot(point[0] - centres[r][0], point[1] - centres[r][1]) < 0.5,
+    `${when}: the line passes ${point} in row ${r}, the drawn cell's centre is ${centres[r]}`));
+}
+
 // The same rows from the command line's JSON: the drawn value marked, every other cell its gap.
 function nativeRows(json, view) {
   return JSON.parse(json).trend.views[view].rows.map(({ period, value, gaps }) =>
@@ -86,10 +94,8 @@ test('the chart is the command line\'s, cell for cell, for 30 and 100 periods an
   for (const [at, name] of ['百位', '十位', '个位'].entries()) {
     await choose(page, name);
     assert.deepEqual(await shownRows(page), nativeRows(json100, at + 1), name);
-    const { points, centres } = await linePoints(page);
-    assert.equal(points.length, 100);
-    points.forEach((point, r) => assert.ok(Math.hypot(point[0] - centres[r][0], point[1] - centres[r][1]) < 0.5,
-      `${name}: the line passes ${point} in row ${r}, the drawn cell's centre is ${centres[r]}`));
+    assert.equal(await page.locator('#TrendTable .drawn').count(), 100);
+    await assertLineThroughMarks(page, name);
   }
   // Larger text (a zoom, a font the player set) moves every cell: the line follows them.
   await page.evaluate(() => {
@@ -98,9 +104,7 @@ test('the chart is the command line\'s, cell for cell, for 30 and 100 periods an
     table.style.setProperty('--row-height', '26px');
   });
   await page.waitForFunction(() => Number(document.getElementById('TrendLine').getAttribute('height')) === 26 * 101);
-  const { points, centres } = await linePoints(page);
-  points.forEach((point, r) => assert.ok(Math.hypot(point[0] - centres[r][0], point[1] - centres[r][1]) < 0.5,
-    `after a zoom the line passes ${point} in row ${r}, the drawn cell's centre is ${centres[r]}`));
+  await assertLineThroughMarks(page, 'after a zoom');
   // The figures and the sentence are the command line's table's.
   const table = native(process.env.QUORVEL_RECORD, '--shuffles', '0', '--trend', '100');
   assert.ok(table.includes(await page.textContent('#TrendSentence')));
