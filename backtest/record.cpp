@@ -35,12 +35,12 @@ void renumberAsTheGame(Record& record, const game::Game& game) {
   kept.reserve(draws.size());
   for (Draw draw : draws) {
     const std::uint64_t number = game::numberInYear(draw.period);
-    if (periodYear(draw.period) == other.year && number < other.otherFirst) {
-      ++record.notes.leftOut;
-      continue;
-    }
     if (periodYear(draw.period) == other.year && number <= other.otherLast) {
-      draw.period = draw.period - number + (number - other.otherFirst + other.ownFirst);
+      if (number < other.otherFirst) {
+        ++record.notes.leftOut;
+        continue;
+      }
+      draw.period -= other.shift();
       ++record.notes.renumbered;
     }
     kept.push_back(draw);

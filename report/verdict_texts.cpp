@@ -338,9 +338,8 @@ std::string recordNote(const BacktestResult& result, Language language) {
   if (notes.repeated > 0) sentences.push_back(words.repeated(notes.repeated));
   if (notes.renumbered > 0) {
     const game::OtherNumbering& other = result.game->otherNumbering;
-    const auto year = static_cast<std::uint64_t>(other.year) * 1000;
-    sentences.push_back(words.renumbered(notes.renumbered, notes.leftOut, year + other.otherFirst,
-                                         year + other.ownFirst));
+    sentences.push_back(
+        words.renumbered(notes.renumbered, notes.leftOut, other.firstThere(), other.firstHere()));
   }
   std::string text;
   for (const std::string& sentence : sentences) text += (text.empty() ? "" : " ") + sentence;

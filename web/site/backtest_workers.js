@@ -1,11 +1,12 @@
 // The workers of one backtest: one reads the record, replays it as it is and words the report;
 // the others replay its shuffles, one a core up to eight, from the record's digits that the first
 // hands on, and send each part's statistics straight to the first, over a port of their own: the
-// page keeps only the schedule and the progress. They start when a test is asked for and all end with it, so that no WebAssembly memory
-// outlives its verdict. Any way a worker can fail (its script or engine not loading, an error in
-// it, a message lost) ends the run with a failure the page can word, never a wait. How the
-// shuffles are split among the workers is the page's own affair: parts of about the same work,
-// at least eight a worker so that a slow one holds up little, the next part to the first free.
+// page keeps only the schedule and the progress. They start when a test is asked for and all end
+// with it, so that no WebAssembly memory outlives its verdict. Any way a worker can fail (its
+// script or engine not loading, an error in it, a message lost) ends the run with a failure the
+// page can word, never a wait. How the shuffles are split among the workers is the page's own
+// affair: parts of about the same work, at least eight a worker so that a slow one holds up
+// little, the next part to the first free.
 
 /** @typedef {import('./forecast.js').Settings} Settings */
 /** @typedef {import('./messages.js').Report} Report */

@@ -18,6 +18,12 @@ struct OtherNumbering {
 
   // The last number within the year this numbering gives the same draws.
   constexpr std::uint64_t ownLast() const { return ownFirst + (otherLast - otherFirst); }
+  // How far the other numbering's periods of the same draws run ahead of this one's.
+  constexpr std::uint64_t shift() const { return otherFirst - ownFirst; }
+  // The same draw's period in each, as yyyyNNN: the first the two share (2004285 there, 2004001
+  // here).
+  constexpr std::uint64_t firstThere() const { return static_cast<std::uint64_t>(year) * 1000 + otherFirst; }
+  constexpr std::uint64_t firstHere() const { return static_cast<std::uint64_t>(year) * 1000 + ownFirst; }
 
   // Whether `period` can only be of the other numbering: a number in the year past ownLast().
   constexpr bool onlyThere(std::uint64_t period) const {
