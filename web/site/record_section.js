@@ -188,7 +188,7 @@ async function changeRecord(keeper, change) {
     said = [...said, keeper.words.staleWrite];
   }
   offerUndo(keeper, note === '' ? before : undefined, typedBefore);
-  await askToKeep(keeper, said);
+  askToKeep(keeper);
   return [...said, note];
 }
 
@@ -224,18 +224,20 @@ async function undo(keeper) {
 }
 
 // At the first change it keeps, asks the browser to keep the site's storage (not to evict it
-// under pressure) and says what it answered.
-/** @param {Keeper} keeper @param {string[]} said */
-async function askToKeep(keeper, said) {
-  if (keeper.persistAsked) return;
+// under pressure), and adds what it answered to the status when it answers: a browser may first
+// ask the player, and what the change did is shown meanwhile.
+/** @param {Keeper} keeper */
+function askToKeep(keeper) {
+  if (keeper.persistAsked || !navigator.storage?.persist) return;
   keeper.persistAsked = true;
-  try {
-    if (!navigator.storage?.persist) return;
-    const kept = (await navigator.storage.persisted?.()) || (await navigator.storage.persist());
-    said.push(kept ? keeper.words.persistGranted : keeper.words.persistRefused);
-  } catch {
-    said.push(keeper.words.persistRefused);
-  }
+  /** @param {boolean} kept */
+  const answered = (kept) => setTimeout(() => {
+    if (keeper !== active) return;
+    const status = byId('RecordStatus');
+    status.textContent += `\n${kept ? keeper.words.persistGranted : keeper.words.persistRefused}`;
+  });
+  const ask = async () => (await navigator.storage.persisted?.()) || (await navigator.storage.persist());
+  ask().then(answered, () => answered(false));
 }
 
 // The records set aside on this device, each offered back: downloaded, or used in place of the
@@ -259,7 +261,7 @@ function showSetAside(keeper) {
     const use = Object.assign(document.createElement('button'),
       { type: 'button', textContent: keeper.words.setAsideUse });
     use.dataset.action = 'use';
-    use.addEventListener('click', () => useSetAside(keeper, text));
+    use.addEventListener('click', () => busyWhile(useSetAside(keeper, text)));
     item.append(when, ' ', save, ' ', use);
     list.append(item);
   }
@@ -330,7 +332,7 @@ async function addFile(keeper, file) {
     show(keeper, [tooLarge]);
     return;
   }
-  addDraws(keeper, await file.text(), file.name, 'ask');
+  await addDraws(keeper, await file.text(), file.name, 'ask');
 }
 
 // Back to the shipped record, once the player confirms it.
@@ -357,35 +359,54 @@ async function forget(keeper) {
   show(keeper, [keeper.words.forgotten, keeper.record.status(), ...notes]);
 }
 
+// Changes under way: the section says it is busy until the last of them has said what it did
+// (the first one waits for the browser's answer on keeping the site's storage).
+let changing = 0;
+/** @param {Promise<void>} change */
+async function busyWhile(change) {
+  const body = byId('RecordBody');
+  changing += 1;
+  body.setAttribute('aria-busy', 'true');
+  try {
+    await change;
+  } finally {
+    changing -= 1;
+    if (changing === 0) body.setAttribute('aria-busy', 'false');
+  }
+}
+
 // The section's controls act on the chosen game's keeper, wired once.
 function wire() {
   const paste = /** @type {HTMLTextAreaElement} */ (byId('RecordPaste'));
   /** @param {(keeper: Keeper) => void} action */
   const on = (action) => () => { if (active) action(active); };
-  byId('RecordAdd').addEventListener('click', on((keeper) => addDraws(keeper, paste.value, keeper.words.pastedName, 'ask')));
+  // A change to the record keeps the section busy until it has said what it did.
+  /** @param {(keeper: Keeper) => Promise<void>} change */
+  const onChange = (change) => () => { if (active) busyWhile(change(active)); };
+  byId('RecordAdd').addEventListener('click', onChange((keeper) => addDraws(keeper, paste.value, keeper.words.pastedName, 'ask')));
   // Either choice decides only the disagreeing periods: the new ones of the same draws join.
-  byId('RecordUseGiven').addEventListener('click', on((keeper) => {
-    if (keeper.pending) addDraws(keeper, keeper.pending.text, keeper.pending.name, 'given');
-  }));
-  byId('RecordKeepKept').addEventListener('click', on((keeper) => {
-    if (keeper.pending) addDraws(keeper, keeper.pending.text, keeper.pending.name, 'kept');
-  }));
+  /** @param {'given' | 'kept'} choice */
+  const choose = (choice) => onChange(async (keeper) => {
+    if (keeper.pending) await addDraws(keeper, keeper.pending.text, keeper.pending.name, choice);
+  });
+  byId('RecordUseGiven').addEventListener('click', choose('given'));
+  byId('RecordKeepKept').addEventListener('click', choose('kept'));
   const input = /** @type {HTMLInputElement} */ (byId('RecordFile'));
-  input.addEventListener('change', on((keeper) => {
+  input.addEventListener('change', onChange((keeper) => {
     const file = input.files?.[0];
     input.value = '';
-    addFile(keeper, file);
+    return addFile(keeper, file);
   }));
   const section = byId('Record');
   section.addEventListener('dragover', (event) => event.preventDefault());
   section.addEventListener('drop', (event) => {
     event.preventDefault();
-    if (active) addFile(active, event.dataTransfer?.files[0]);
+    if (active) busyWhile(addFile(active, event.dataTransfer?.files[0]));
   });
   byId('RecordExport').addEventListener('click', on((keeper) =>
     download(keeper.record.csv(), keeper.record.fileName(), 'text/csv', byId('RecordCopy'))));
   byId('RecordForget').addEventListener('click', on((keeper) => forget(keeper)));
-  byId('RecordUndo').addEventListener('click', on((keeper) => undo(keeper)));
+  byId('RecordUndo').addEventListener('click', onChange((keeper) => undo(keeper)));
   byId('RecentMore').addEventListener('click', on((keeper) => {
     keeper.recentCount += keeper.engine.recentStep;
     showRecent(keeper);

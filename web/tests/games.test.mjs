@@ -88,6 +88,7 @@ test('each game keeps its own record; a 3D record pasted into 排列三 is refus
   const welfare = readFileSync(process.env.QUORVEL_RECORD, 'utf8').trim().split('\n').slice(-40).join('\n');
   await page.fill('#RecordPaste', welfare);
   await page.click('#RecordAdd');
+  await page.waitForSelector('#RecordBody[aria-busy="false"]');
   assert.match(await page.textContent('#RecordStatus'), /像是另一种彩票的记录，一期也没有加进去/);
   // A draw of 排列三's own joins its record and not 3D's.
   await page.fill('#RecordPaste', '2026198,1,2,3');

@@ -52,9 +52,15 @@ async function exportedFrom(page) {
   return readFileSync(await download.path(), 'utf8');
 }
 
+// Presses one of the record's controls and waits until the change it makes has said what it did.
+async function change(page, selector) {
+  await page.click(selector);
+  await page.waitForSelector('#RecordBody[aria-busy="false"]');
+}
+
 async function paste(page, text) {
   await page.fill('#RecordPaste', text);
-  await page.click('#RecordAdd');
+  await change(page, '#RecordAdd');
 }
 
 // The record's status once it says what `pattern` matches, or as it stands after a while: a
@@ -123,7 +129,7 @@ test('a paste that disagrees changes nothing until the player chooses, and is na
   assert.match(status, /第 2026175 期记录里是 0 3 5，新给的是 0 3 6。什么都没有改：哪个对？/);
   assert.match(status, /记录共 7683 期/);
   assert.equal(await page.isVisible('#RecordUseGiven'), true);
-  await page.click('#RecordUseGiven');
+  await change(page, '#RecordUseGiven');
   assert.match(await page.textContent('#RecordStatus'), /加入了 1 期.*已按新给的号码改了 1 期。记录共 7684 期，最后一期是第 2026177 期/s);
   assert.equal((await page.locator('#Recent tr[data-period="2026175"] td').first().textContent()), '0 3 6');
   await context.close();
@@ -134,7 +140,7 @@ test('keeping the original decides only the disagreeing period: the new draws of
   await paste(page, COPIED);
   await paste(page, '2026175,0,3,6\n2026177,1,1,1\n2026178,2,2,2\n');
   assert.equal(await page.isVisible('#RecordKeepKept'), true);
-  await page.click('#RecordKeepKept');
+  await change(page, '#RecordKeepKept');
   assert.match(await page.textContent('#RecordStatus'), /加入了 2 期.*不一样的 1 期保留了原来的号码。记录共 7685 期，最后一期是第 2026178 期/s);
   assert.equal((await page.locator('#Recent tr[data-period="2026175"] td').first().textContent()), '0 3 5');
   assert.equal(await page.isVisible('#RecordKeepKept'), false);
@@ -556,17 +562,24 @@ test('a record cleared by the browser or an app is said so, with how to get it b
 });
 
 test('the first addition asks the browser to keep the site\'s storage, and says what it answered', async () => {
+  // A browser that asks the player first, who answers only when the test says so.
   const stub = () => {
     window.persistAsked = 0;
+    let answer = () => {};
+    window.answerPersist = (kept) => answer(kept);
     Object.defineProperty(navigator, 'storage', { value: {
       persisted: async () => false,
-      persist: async () => { window.persistAsked += 1; return false; },
+      persist: () => { window.persistAsked += 1; return new Promise((resolve) => { answer = resolve; }); },
       estimate: async () => ({ usage: 0, quota: 0 }),
     } });
   };
   const { context, page } = await openRecord({}, stub);
   await paste(page, COPIED);
-  assert.match(await page.textContent('#RecordStatus'), /浏览器没有答应一直保留这份记录/);
+  // What the addition did is said while the question stands.
+  assert.match(await page.textContent('#RecordStatus'), /加入了 3 期.*记录共 7683 期/s);
+  assert.doesNotMatch(await page.textContent('#RecordStatus'), /浏览器/);
+  await page.evaluate(() => window.answerPersist(false));
+  assert.match(await statusOnceItMatches(page, /浏览器/), /加入了 3 期.*\n浏览器没有答应一直保留这份记录/s);
   await paste(page, '2026177,1,1,1\n');
   assert.equal(await page.evaluate(() => window.persistAsked), 1);
   await context.close();
