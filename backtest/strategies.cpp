@@ -94,12 +94,11 @@ StrategyTallies replayInOrder(std::size_t count, Next&& drawAt, const game::Game
   return tallies;
 }
 
-std::array<std::int64_t, kStrategies> statisticsOf(const StrategyTallies& tallies) {
-  std::array<std::int64_t, kStrategies> statistics{};
+StrategyStatistics statisticsOf(const StrategyTallies& tallies) {
+  StrategyStatistics statistics{};
   for (std::size_t s = 0; s < kStrategies; ++s) statistics[s] = tallies[s].excessThousandths();
   return statistics;
 }
-
 
 }  // namespace
 
@@ -107,25 +106,41 @@ StrategyTallies replayStrategies(std::span<const Draw> draws, const game::Game& 
   return replayInOrder(draws.size(), [&](std::size_t i) -> const Draw& { return draws[i]; }, game);
 }
 
+std::vector<StrategyStatistics> shuffledStrategies(std::span<const Draw> record, const game::Game& game,
+                                                   std::uint64_t seed, std::uint64_t first,
+                                                   std::uint64_t count) {
+  std::vector<StrategyStatistics> shuffled;
+  shuffled.reserve(static_cast<std::size_t>(count));
+  for (std::uint64_t index = first; index < first + count; ++index) {
+    const std::vector<std::uint32_t> order = shuffleOrder(record.size(), seed, index);
+    shuffled.push_back(statisticsOf(replayInOrder(
+        record.size(), [&](std::size_t i) -> const Draw& { return record[order[i]]; }, game)));
+  }
+  return shuffled;
+}
+
+std::uint64_t testAgainstShuffles(StrategiesTest& test, std::span<const StrategyStatistics> shuffled,
+                                  std::uint64_t asked, std::uint64_t seed) {
+  const std::uint64_t cap = shuffleCap(asked);
+  const std::uint64_t done = shuffled.size();
+  const RecordClaimsOf<kStrategies> claims{statisticsOf(test.tallies), shuffled};
+  test.family = testClaimsTogether<kStrategies>({&claims, 1}, seed);
+  test.shuffles = done;
+  if (anyBorderline(test.family) && done > 0 && done < cap) return std::min(done, cap - done);
+  if (done >= cap) leaveUndecided(test.family);
+  return 0;
+}
+
 StrategiesTest testStrategies(std::span<const Draw> record, const game::Game& game,
                               std::uint64_t shuffles, std::uint64_t seed) {
   StrategiesTest test;
   test.tallies = replayStrategies(record, game);
-  const std::uint64_t cap = shuffleCap(shuffles);
-  std::vector<std::array<std::int64_t, kStrategies>> shuffled;
-  for (std::uint64_t wanted = shuffles;;) {
-    while (shuffled.size() < wanted) {
-      const std::vector<std::uint32_t> order = shuffleOrder(record.size(), seed, shuffled.size());
-      shuffled.push_back(statisticsOf(replayInOrder(
-          record.size(), [&](std::size_t i) -> const Draw& { return record[order[i]]; }, game)));
-    }
-    const RecordClaimsOf<kStrategies> claims{statisticsOf(test.tallies), shuffled};
-    test.family = testClaimsTogether<kStrategies>({&claims, 1}, seed);
-    test.shuffles = shuffled.size();
-    if (!anyBorderline(test.family) || wanted == 0 || wanted >= cap) break;
-    wanted += std::min(wanted, cap - wanted);
+  std::vector<StrategyStatistics> shuffled = shuffledStrategies(record, game, seed, 0, shuffles);
+  while (const std::uint64_t more = testAgainstShuffles(test, shuffled, shuffles, seed)) {
+    const std::vector<StrategyStatistics> part =
+        shuffledStrategies(record, game, seed, shuffled.size(), more);
+    shuffled.insert(shuffled.end(), part.begin(), part.end());
   }
-  if (test.shuffles >= cap) leaveUndecided(test.family);
   return test;
 }
 

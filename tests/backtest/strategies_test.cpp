@@ -110,5 +110,45 @@ TEST(Strategies, TheTestWeighsTheRecordAgainstItsShuffledOrders) {
   }
 }
 
+// The page's workers replay the shuffles in parts of any size, which come back in any order; the
+// test on them, with the more a borderline strategy asks for, is the one-piece test's.
+TEST(Strategies, ShufflesReplayedInPartsGiveTheOnePieceTest) {
+  std::mt19937_64 random(5);
+  int extended = 0;
+  for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+    const std::vector<Draw> draws = simulateHistory(60 + random() % 200, seed);
+    const std::uint64_t asked = 10 + random() % 30;
+    const StrategiesTest whole = testStrategies(draws, game::kSportsPick3, asked, seed);
+    StrategiesTest parted;
+    parted.tallies = replayStrategies(draws, game::kSportsPick3);
+    std::vector<StrategyStatistics> shuffled;
+    for (std::uint64_t wanted = asked; wanted > 0;) {
+      // The wanted shuffles, cut in parts and taken back in reverse order of their replay.
+      const std::size_t from = shuffled.size();
+      shuffled.resize(from + wanted);
+      std::vector<std::pair<std::uint64_t, std::uint64_t>> parts;
+      for (std::uint64_t at = from; at < from + wanted;) {
+        const std::uint64_t size = std::min<std::uint64_t>(1 + random() % 7, from + wanted - at);
+        parts.emplace_back(at, size);
+        at += size;
+      }
+      for (auto part = parts.rbegin(); part != parts.rend(); ++part) {
+        const std::vector<StrategyStatistics> values =
+            shuffledStrategies(draws, game::kSportsPick3, seed, part->first, part->second);
+        std::copy(values.begin(), values.end(), shuffled.begin() + static_cast<std::ptrdiff_t>(part->first));
+      }
+      wanted = testAgainstShuffles(parted, shuffled, asked, seed);
+      extended += wanted > 0;
+    }
+    ASSERT_EQ(parted.shuffles, whole.shuffles) << "seed " << seed;
+    for (std::size_t s = 0; s < kStrategies; ++s) {
+      EXPECT_EQ(parted.family.claims[s].pValue, whole.family.claims[s].pValue) << "seed " << seed;
+      EXPECT_EQ(parted.family.claims[s].pValueAdjusted, whole.family.claims[s].pValueAdjusted);
+      EXPECT_EQ(parted.family.claims[s].standing, whole.family.claims[s].standing);
+    }
+  }
+  EXPECT_GT(extended, 0) << "no record asked for more shuffles: the loop that adds them went untried";
+}
+
 }  // namespace
 }  // namespace quorvel::backtest
