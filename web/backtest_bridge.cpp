@@ -15,6 +15,7 @@
 #include "quorvel/backtest/audit.h"
 #include "quorvel/backtest/backtest.h"
 #include "quorvel/backtest/list_trace.h"
+#include "quorvel/backtest/shuffle_slots.h"
 #include "quorvel/backtest/shuffles.h"
 #include "quorvel/game/draw.h"
 #include "quorvel/game/game.h"
@@ -42,6 +43,28 @@ val typedArray(const char* type, const std::vector<Value>& values) {
   val out = val::global(type).new_(values.size());
   out.call<void>("set", val(emscripten::typed_memory_view(values.size(), values.data())));
   return out;
+}
+
+// A record's digits, three a draw, oldest first: what the workers that replay its shuffles need.
+std::vector<std::uint8_t> packedDigits(const std::vector<bt::Draw>& draws) {
+  std::vector<std::uint8_t> digits;
+  digits.reserve(game::kDigitsDrawn * draws.size());
+  for (const bt::Draw& draw : draws) {
+    for (const int digit : draw.digits) digits.push_back(static_cast<std::uint8_t>(digit));
+  }
+  return digits;
+}
+
+// The draws of `digits` as packedDigits wrote them, numbered 1, 2, 3 ...: a shuffle reads only
+// their digits.
+std::vector<bt::Draw> unpackedDraws(const val& digits) {
+  const std::vector<std::uint8_t> values = emscripten::convertJSArrayToNumberVector<std::uint8_t>(digits);
+  std::vector<bt::Draw> draws(values.size() / game::kDigitsDrawn);
+  for (std::size_t i = 0; i < draws.size(); ++i) {
+    draws[i].period = i + 1;
+    for (std::size_t k = 0; k < game::kDigitsDrawn; ++k) draws[i].digits[k] = values[game::kDigitsDrawn * i + k];
+  }
+  return draws;
 }
 
 // One backtest of the page, in a worker: made from the record's bytes, it reads them once and
@@ -144,15 +167,6 @@ class RecordBacktest {
   }
 
  private:
-  static std::vector<std::uint8_t> packedDigits(const std::vector<bt::Draw>& draws) {
-    std::vector<std::uint8_t> digits;
-    digits.reserve(game::kDigitsDrawn * draws.size());
-    for (const bt::Draw& draw : draws) {
-      for (const int digit : draw.digits) digits.push_back(static_cast<std::uint8_t>(digit));
-    }
-    return digits;
-  }
-
   Language language_;
   std::string jsonName_;  // the name its JSON report is saved under
   std::string error_;
@@ -187,6 +201,105 @@ class ShuffleReplayer {
 
  private:
   bt::ShuffledReplays replays_;
+  std::uint64_t seed_;
+};
+
+// The test of the strategies a trend chart suggests on a game's record, in a worker, shaped as
+// RecordBacktest is: the record read and the strategies replayed on it once, its digits handed on
+// to the workers that replay its shuffles, the shuffles taken in part by part, and the sentence
+// and table in the player's words when all are in.
+class StrategiesBacktest {
+ public:
+  StrategiesBacktest(const val& bytes, const std::string& fileName, const SettingsValue& settings,
+                     const std::string& tag)
+      : language_(words::languageForTag(tag)), asked_(settings.shuffles), seed_(settings.seed) {
+    try {
+      JsBytesBuffer buffer(bytes);
+      std::istream in(&buffer);
+      const bt::Record record = bt::readRecord(in, buffer.size());
+      test_.tallies = bt::replayStrategies(record.draws, game::gameOrFirst(settings.game));
+      digits_ = packedDigits(record.draws);
+      slots_.plan(asked_);
+    } catch (const bt::BacktestError& error) {
+      error_ = report::locatedText(fileName, error.problem(), language_);
+    }
+  }
+
+  std::string error() const { return error_; }
+  double draws() const { return static_cast<double>(digits_.size() / game::kDigitsDrawn); }
+  double affordableWorkers() const {
+    return static_cast<double>(bt::affordableReplays(digits_.size() / game::kDigitsDrawn));
+  }
+  val digits() const { return typedArray("Uint8Array", digits_); }
+  // The strategies' shuffles order the whole record: no place where it starts again.
+  val restarts() const { return typedArray("Float64Array", std::vector<double>{}); }
+
+  // A worker's part of the shuffles, from shuffle `first` on, as StrategyReplayer::replay gave
+  // it: "" when it was taken, else why it was refused, which ends the run.
+  std::string addShuffles(double first, const val& part) {
+    const std::vector<double> values = emscripten::convertJSArrayToNumberVector<double>(part);
+    try {
+      for (std::size_t k = 0; k < values.size() / bt::kStrategies; ++k) {
+        bt::StrategyStatistics statistics{};
+        for (std::size_t s = 0; s < bt::kStrategies; ++s) {
+          statistics[s] = static_cast<std::int64_t>(values[k * bt::kStrategies + s]);
+        }
+        slots_.put(static_cast<std::uint64_t>(first) + k, statistics);
+      }
+    } catch (const std::invalid_argument& refused) {
+      return refused.what();
+    }
+    return {};
+  }
+
+  // { failed } when a planned shuffle is missing; { more } while a strategy is borderline and
+  // more shuffles are allowed; else { sentence, rows }.
+  val finish(bool /*narrow*/) {
+    val out = val::object();
+    if (!slots_.complete()) {
+      out.set("failed", std::to_string(slots_.planned() - slots_.held()) + " planned shuffles are missing");
+      return out;
+    }
+    if (const std::uint64_t more = bt::testAgainstShuffles(test_, slots_.values(), asked_, seed_)) {
+      slots_.plan(slots_.planned() + more);
+      out.set("more", static_cast<double>(more));
+      return out;
+    }
+    out.set("sentence", report::strategiesSentence(test_, language_));
+    out.set("rows", rowsOf(report::strategiesTable(test_, language_)));
+    return out;
+  }
+
+ private:
+  Language language_;
+  std::string error_;
+  std::uint64_t asked_, seed_;
+  bt::StrategiesTest test_;
+  bt::ShuffleSlots<bt::StrategyStatistics> slots_;
+  std::vector<std::uint8_t> digits_;
+};
+
+// A worker's share of the strategies' shuffles: the record's digits kept once, any range replayed
+// from them, kStrategies numbers a shuffle.
+class StrategyReplayer {
+ public:
+  StrategyReplayer(const val& digits, const val& /*restarts*/, const SettingsValue& settings)
+      : draws_(unpackedDraws(digits)), game_(&game::gameOrFirst(settings.game)), seed_(settings.seed) {}
+
+  val replay(double first, double count) const {
+    const std::vector<bt::StrategyStatistics> part = bt::shuffledStrategies(
+        draws_, *game_, seed_, static_cast<std::uint64_t>(first), static_cast<std::uint64_t>(count));
+    std::vector<double> values;
+    values.reserve(bt::kStrategies * part.size());
+    for (const bt::StrategyStatistics& statistics : part) {
+      for (const std::int64_t value : statistics) values.push_back(static_cast<double>(value));
+    }
+    return typedArray("Float64Array", values);
+  }
+
+ private:
+  std::vector<bt::Draw> draws_;
+  const game::Game* game_;
   std::uint64_t seed_;
 };
 
@@ -247,26 +360,6 @@ val recordsTogether(const val& records, const SettingsValue& settings, const std
   return out;
 }
 
-// The strategies a trend chart suggests, replayed over a game's record and tested on its
-// shuffles, in a worker: { error } when the record cannot be read, else { sentence, rows }.
-val strategiesOf(const val& bytes, const std::string& fileName, const SettingsValue& settings,
-                 const std::string& tag) {
-  const Language language = words::languageForTag(tag);
-  val out = val::object();
-  try {
-    JsBytesBuffer buffer(bytes);
-    std::istream in(&buffer);
-    const bt::Record record = bt::readRecord(in, buffer.size());
-    const bt::StrategiesTest test = bt::testStrategies(
-        record.draws, game::gameOrFirst(settings.game), settings.shuffles, settings.seed);
-    out.set("sentence", report::strategiesSentence(test, language));
-    out.set("rows", rowsOf(report::strategiesTable(test, language)));
-  } catch (const bt::BacktestError& error) {
-    out.set("error", report::locatedText(fileName, error.problem(), language));
-  }
-  return out;
-}
-
 }  // namespace
 }  // namespace quorvel::web
 
@@ -288,5 +381,17 @@ EMSCRIPTEN_BINDINGS(quorvel_backtest) {
       .function("replay", &ShuffleReplayer::replay);
   emscripten::function("auditRecord", &auditRecord);
   emscripten::function("testTogether", &recordsTogether);
-  emscripten::function("testStrategies", &strategiesOf);
+  emscripten::class_<StrategiesBacktest>("StrategiesBacktest")
+      .constructor<const emscripten::val&, const std::string&, const SettingsValue&,
+                   const std::string&>()
+      .function("error", &StrategiesBacktest::error)
+      .function("draws", &StrategiesBacktest::draws)
+      .function("affordableWorkers", &StrategiesBacktest::affordableWorkers)
+      .function("digits", &StrategiesBacktest::digits)
+      .function("restarts", &StrategiesBacktest::restarts)
+      .function("addShuffles", &StrategiesBacktest::addShuffles)
+      .function("finish", &StrategiesBacktest::finish);
+  emscripten::class_<StrategyReplayer>("StrategyReplayer")
+      .constructor<const emscripten::val&, const emscripten::val&, const SettingsValue&>()
+      .function("replay", &StrategyReplayer::replay);
 }

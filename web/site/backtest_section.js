@@ -152,21 +152,15 @@ async function readBytes(section, record) {
  */
 async function replayShuffles({ engine, language, settings }, run, read) {
   const bar = /** @type {HTMLProgressElement} */ (byId('BacktestBar'));
-  let planned = settings.shuffles;
-  /** @param {number} done */
-  const progress = (done) => {
+  /** @param {number} done @param {number} planned */
+  const progress = (done, planned) => {
     bar.max = planned;
     bar.value = done;
     byId('BacktestProgressText').textContent = engine.progressLine(done, planned, settings, language);
   };
-  progress(0);
-  for (let done = 0; ;) {
-    await run.shuffle(read, done, planned, progress);
-    const finished = await run.finish(onPhone(), planned);
-    if ('report' in finished) return finished.report;
-    done = planned;
-    planned += finished.more;
-  }
+  const answer = await run.replayAll(read, settings.shuffles, onPhone(), progress);
+  if (answer.type !== 'report') throw new RunEnded('failed', `the record's worker answered ${answer.type}`);
+  return answer.report;
 }
 
 // The record's own test of randomness, in the record's worker.

@@ -9,7 +9,6 @@
 // little, the next part to the first free.
 
 /** @typedef {import('./forecast.js').Settings} Settings */
-/** @typedef {import('./messages.js').Report} Report */
 /** @typedef {import('./messages.js').FromRecordWorker} FromRecordWorker */
 /** @typedef {import('./messages.js').FromShuffleWorker} FromShuffleWorker */
 /** @typedef {import('./messages.js').ToRecordWorker} ToRecordWorker */
@@ -23,8 +22,7 @@ const MAX_PART = 50;
 const PART_PASSES = 2_000_000;  // about a second of work a part on a slow phone
 const START_TIMEOUT = 20_000;  // a worker's engine loads and compiles within this
 const QUIET_TIMEOUT = 10_000;  // and each part comes back within this at the most
-// Records tested together, and a record's strategies, are replayed and shuffled in one worker, on
-// a slow phone for a while.
+// Records tested together are replayed and shuffled in one worker, on a slow phone for a while.
 const TOGETHER_TIMEOUT = 300_000;
 
 // Why a run ended early: 'cancelled' by the player, 'refused' record (with its located reason),
@@ -98,6 +96,8 @@ export class BacktestRun {
     };
     /** @type {Watched<FromRecordWorker>} */
     this.recordWorker = this.start('record_worker.js');
+    /** @type {import('./messages.js').Tested} what the record read is tested for */
+    this.tested = 'forecast';
   }
 
   /** @template {{ type: string }} From @param {string} script @returns {Watched<From>} */
@@ -126,11 +126,15 @@ export class BacktestRun {
     return Promise.race([answer, this.ended]);
   }
 
-  // Reads and replays the record of `bytes`, which go to the worker: moved there, or a file the
-  // worker reads.
-  /** @param {ArrayBuffer | Blob} bytes @param {string} name @param {string} language */
-  read(bytes, name, language) {
-    return this.ask({ type: 'read', bytes, name, settings: this.settings, language }, ['read'], moved(bytes));
+  // Reads and replays the record of `bytes` for what is `tested`; the bytes go to the worker:
+  // moved there, or a file the worker reads.
+  /**
+   * @param {ArrayBuffer | Blob} bytes @param {string} name @param {string} language
+   * @param {import('./messages.js').Tested} [tested]
+   */
+  read(bytes, name, language, tested = 'forecast') {
+    this.tested = tested;
+    return this.ask({ type: 'read', tested, bytes, name, settings: this.settings, language }, ['read'], moved(bytes));
   }
 
   /** @param {ArrayBuffer | Blob} bytes @param {string} name @param {string} language */
@@ -145,19 +149,33 @@ export class BacktestRun {
       records.flatMap(({ bytes }) => moved(bytes)), TOGETHER_TIMEOUT);
   }
 
-  // Tests the strategies a trend chart suggests on the record of `bytes`, in the record's worker.
+  // Tests the strategies a trend chart suggests on the record of `bytes`, their shuffles replayed
+  // by the shuffle workers as the forecast's are.
   /** @param {ArrayBuffer | Blob} bytes @param {string} name @param {string} language */
-  strategies(bytes, name, language) {
-    return this.ask({ type: 'strategies', bytes, name, settings: this.settings, language }, ['strategies'],
-      moved(bytes), TOGETHER_TIMEOUT);
+  async strategies(bytes, name, language) {
+    const read = await this.read(bytes, name, language, 'strategies');
+    const answer = await this.replayAll(read, this.settings.shuffles, false);
+    if (answer.type !== 'strategies') throw new RunEnded('failed', `the record's worker answered ${answer.type}`);
+    return answer;
   }
 
-  // Ends the test once the record's worker has the `shuffles` replayed: its report, or how many more
-  // shuffles a borderline claim wants.
-  /** @param {boolean} narrow @param {number} shuffles @returns {Promise<{ report: Report } | { more: number }>} */
-  async finish(narrow, shuffles) {
-    const answer = await this.ask({ type: 'finish', narrow, shuffles }, ['report', 'more']);
-    return answer.type === 'more' ? { more: answer.count } : { report: answer.report };
+  // Replays the `shuffles` asked for of the record read, and more while a claim is borderline,
+  // telling `onProgress` how many are done of how many planned: the record's worker's answer.
+  /**
+   * @param {Shuffled} read @param {number} shuffles @param {boolean} narrow
+   * @param {(done: number, planned: number) => void} [onProgress]
+   * @returns {Promise<Extract<FromRecordWorker, { type: 'report' | 'strategies' }>>}
+   */
+  async replayAll(read, shuffles, narrow, onProgress = () => {}) {
+    let planned = shuffles;
+    onProgress(0, planned);
+    for (let done = 0; ;) {
+      await this.shuffle(read, done, planned, (count) => onProgress(count, planned));
+      const answer = await this.ask({ type: 'finish', narrow, shuffles: planned }, ['report', 'strategies', 'more']);
+      if (answer.type !== 'more') return answer;
+      done = planned;
+      planned += answer.count;
+    }
   }
 
   // The workers that replay the shuffles, started with the first shuffles and kept for more: one
@@ -173,7 +191,7 @@ export class BacktestRun {
         /** @type {ToRecordWorker} */
         const port = { type: 'port', port: channel.port1 };
         this.recordWorker.worker.postMessage(port, [channel.port1]);
-        worker.send({ type: 'record', digits, restarts, settings: this.settings, port: channel.port2 },
+        worker.send({ type: 'record', tested: this.tested, digits, restarts, settings: this.settings, port: channel.port2 },
           START_TIMEOUT, [channel.port2]);
         this.replaying.push(worker);
       }

@@ -22,17 +22,20 @@ export interface Report {
   jsonName: string;  // the name it is saved under
 }
 
-// To the record's worker: read a record and replay it (its bytes, or a player's file, which the
-// worker reads itself so that the page does no work on it); take a shuffle worker's port, over
-// which its parts will come; end the test once the `shuffles` the page saw replayed are all in; or
-// test a record for randomness.
+// What a run tests on the record's shuffles: the forecast's claims, or the strategies a trend chart
+// suggests.
+export type Tested = 'forecast' | 'strategies';
+
+// To the record's worker: read a record and replay it for what is `tested` (its bytes, or a
+// player's file, which the worker reads itself so that the page does no work on it); take a
+// shuffle worker's port, over which its parts will come; end the test once the `shuffles` the page
+// saw replayed are all in; or test a record for randomness.
 export type ToRecordWorker =
-  | { type: 'read'; bytes: ArrayBuffer | Blob; name: string; settings: Settings; language: string }
+  | { type: 'read'; tested: Tested; bytes: ArrayBuffer | Blob; name: string; settings: Settings; language: string }
   | { type: 'port'; port: MessagePort }
   | { type: 'finish'; narrow: boolean; shuffles: number }
   | { type: 'audit'; bytes: ArrayBuffer | Blob; name: string; language: string }
-  | { type: 'together'; records: TogetherRecord[]; settings: Settings; language: string }
-  | { type: 'strategies'; bytes: ArrayBuffer | Blob; name: string; settings: Settings; language: string };
+  | { type: 'together'; records: TogetherRecord[]; settings: Settings; language: string };
 
 // One record of the claims' test on several games' records at once.
 export interface TogetherRecord {
@@ -41,7 +44,8 @@ export interface TogetherRecord {
   game: string;
 }
 
-// From the record's worker. 'more': a claim is borderline, and more shuffles would settle it.
+// From the record's worker. 'report' and 'strategies': a finished test of the forecast's claims
+// and of the strategies. 'more': a claim is borderline, and more shuffles would settle it.
 // 'refused': the record cannot be read, with its located reason. 'failed': the worker itself
 // broke, with what it knows of why.
 export type FromRecordWorker =
@@ -57,7 +61,7 @@ export type FromRecordWorker =
 // To a shuffle worker: the record's digits and where its replay starts again after a gap, with
 // the port to the record's worker; then parts of the shuffles to replay.
 export type ToShuffleWorker =
-  | { type: 'record'; digits: Uint8Array; restarts: Float64Array; settings: Settings; port: MessagePort }
+  | { type: 'record'; tested: Tested; digits: Uint8Array; restarts: Float64Array; settings: Settings; port: MessagePort }
   | { type: 'replay'; first: number; count: number };
 
 // From a shuffle worker to the record's worker, over its port: a part replayed, its statistics as

@@ -1,10 +1,12 @@
-// The backtest's record worker: it reads a record once, replays it as it is and hands its digits
-// on for the shuffles; it takes their statistics part by part, straight from the shuffle workers,
-// and words the report when all are in. It also tests a record for randomness.
+// The backtest's record worker: it reads a record once, replays it as it is (the forecast, or the
+// strategies a trend chart suggests) and hands its digits on for the shuffles; it takes their
+// statistics part by part, straight from the shuffle workers, and words the result when all are
+// in. It also tests a record for randomness.
 import { onMessages, worker } from './worker_engine.js';
 
 /** @typedef {import('./backtest.js').BacktestEngine} BacktestEngine */
 /** @typedef {import('./backtest.js').RecordBacktest} RecordBacktest */
+/** @typedef {import('./backtest.js').StrategiesBacktest} StrategiesBacktest */
 /** @typedef {import('./messages.js').ToRecordWorker} ToRecordWorker */
 /** @typedef {import('./messages.js').FromRecordWorker} FromRecordWorker */
 /** @typedef {import('./messages.js').ShufflePart} ShufflePart */
@@ -12,7 +14,7 @@ import { onMessages, worker } from './worker_engine.js';
 /** @param {FromRecordWorker} message @param {Transferable[]} [transfer] */
 const answer = (message, transfer = []) => worker.postMessage(message, transfer);
 
-/** @type {RecordBacktest | null} */
+/** @type {RecordBacktest | StrategiesBacktest | null} */
 let test = null;
 // The shuffles whose statistics are in, and the end the page asked for before they all were.
 let received = 0;
@@ -40,8 +42,8 @@ function read(message, backtest) {
   test = null;
   received = 0;
   finishing = null;
-  test = new backtest.RecordBacktest(bytesOf(message.bytes), message.name, message.settings,
-    message.language);
+  const Test = message.tested === 'strategies' ? backtest.StrategiesBacktest : backtest.RecordBacktest;
+  test = new Test(bytesOf(message.bytes), message.name, message.settings, message.language);
   const error = test.error();
   if (error) {
     answer({ type: 'refused', message: error });
@@ -68,22 +70,20 @@ function together(message, backtest) {
   else answer({ type: 'together', alone: result.alone ?? [], sentence: result.sentence ?? '', claims: result.claims ?? [] });
 }
 
-/** @param {Extract<ToRecordWorker, { type: 'strategies' }>} message @param {BacktestEngine} backtest */
-function strategies(message, backtest) {
-  const result = backtest.testStrategies(bytesOf(message.bytes), message.name, message.settings, message.language);
-  if (result.error !== undefined) answer({ type: 'refused', message: result.error });
-  else answer({ type: 'strategies', sentence: result.sentence ?? '', rows: result.rows ?? [] });
-}
-
 // Ends the test, once every shuffle the page saw replayed is in: its report, or how many more
 // shuffles a borderline claim wants.
-/** @param {RecordBacktest} test @param {Extract<ToRecordWorker, { type: 'finish' }>} message */
+/**
+ * @param {RecordBacktest | StrategiesBacktest} test
+ * @param {Extract<ToRecordWorker, { type: 'finish' }>} message
+ */
 function finish(test, message) {
   finishing = received < message.shuffles ? message : null;
   if (finishing) return;
   const finished = test.finish(message.narrow);
   if ('failed' in finished) throw new Error(finished.failed);
-  answer('more' in finished ? { type: 'more', count: finished.more } : { type: 'report', report: finished });
+  if ('more' in finished) answer({ type: 'more', count: finished.more });
+  else if ('headline' in finished) answer({ type: 'report', report: finished });
+  else answer({ type: 'strategies', sentence: finished.sentence, rows: finished.rows });
 }
 
 // A shuffle worker's parts, as they come over its port.
@@ -102,7 +102,6 @@ onMessages((/** @type {ToRecordWorker} */ message, backtest) => {
   if (message.type === 'read') read(message, backtest);
   else if (message.type === 'audit') audit(message, backtest);
   else if (message.type === 'together') together(message, backtest);
-  else if (message.type === 'strategies') strategies(message, backtest);
   else if (message.type === 'port') takeParts(message.port);
   else if (!test) throw new Error('no record was read');
   else finish(test, message);

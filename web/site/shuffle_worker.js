@@ -1,7 +1,7 @@
 // One worker of the backtest's shuffles: it keeps the record's digits as the page hands them on,
-// then replays each part of the shuffles it is handed. The part's statistics go straight to the
-// record's worker, over the port the page handed on with the digits; the page hears only that the
-// part is done.
+// then replays each part of the shuffles it is handed, for the forecast or for the strategies.
+// The part's statistics go straight to the record's worker, over the port the page handed on with
+// the digits; the page hears only that the part is done.
 import { onMessages, worker } from './worker_engine.js';
 
 /** @typedef {import('./backtest.js').ShuffleReplayer} ShuffleReplayer */
@@ -19,7 +19,8 @@ let toRecordWorker = null;
 
 onMessages((/** @type {ToShuffleWorker} */ message, backtest) => {
   if (message.type === 'record') {
-    replayer = new backtest.ShuffleReplayer(message.digits, message.restarts, message.settings);
+    const Replayer = message.tested === 'strategies' ? backtest.StrategyReplayer : backtest.ShuffleReplayer;
+    replayer = new Replayer(message.digits, message.restarts, message.settings);
     toRecordWorker = message.port;
     return;
   }

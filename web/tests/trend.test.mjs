@@ -135,13 +135,28 @@ for (const [screen, options] of [['a 360 x 640 phone', PHONE], ['a 1280 x 800 de
   });
 }
 
+// Whether every row of the page's strategies table is a line of the command line's, cell by cell.
+async function rowsAreLinesOf(page, table) {
+  const rows = await page.$$eval('#StrategiesTable tbody tr', (trs) => trs.map((tr) => [...tr.cells].map((c) => c.textContent.trim())));
+  assert.equal(rows.length, 6);
+  const lines = table.split('\n');
+  for (const cells of rows) {
+    const line = new RegExp(`^${cells.map((c) => c.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')).join('\\s+')}$`);
+    assert.ok(lines.some((l) => line.test(l.trim())), cells.join(' | '));
+  }
+}
+
 test('the strategies\' test says what the command line says, for each game\'s record', async () => {
   const { page, context, errors } = await openChart('?shuffles=50&seed=3');
+  // The strategies' shuffles are replayed by the backtest's shuffle workers, as the forecast's are.
+  const workers = [];
+  page.on('worker', (worker) => workers.push(worker.url()));
   await page.click('#StrategiesRun');
   await page.waitForSelector('#StrategiesResult:not([hidden])', { timeout: 120000 });
+  assert.ok(workers.some((url) => url.endsWith('/shuffle_worker.js')), workers.join(', '));
   const table = native(process.env.QUORVEL_RECORD, '--shuffles', '50', '--seed', '3', '--trend');
   assert.ok(table.split('\n').includes(await page.textContent('#StrategiesSentence')));
-  assert.equal(await page.locator('#StrategiesTable tbody tr').count(), 6);
+  await rowsAreLinesOf(page, table);
   // 排列三's chart is its own record's, and its strategies' result goes with the other game.
   await page.click('[data-game="pl3"]');
   await page.waitForFunction(() => [...document.querySelectorAll('#TrendTable [role="rowheader"]')].at(-1)?.textContent === '2026197');
@@ -150,6 +165,7 @@ test('the strategies\' test says what the command line says, for each game\'s re
   await page.waitForSelector('#StrategiesResult:not([hidden])', { timeout: 120000 });
   const pick3 = native(join(SITE, 'pl3-draws-2004-2026.csv'), '--game', 'pl3', '--shuffles', '50', '--seed', '3', '--trend');
   assert.ok(pick3.split('\n').includes(await page.textContent('#StrategiesSentence')));
+  await rowsAreLinesOf(page, pick3);
   assert.deepEqual(errors, []);
   await context.close();
 });
