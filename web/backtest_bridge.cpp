@@ -363,35 +363,41 @@ val recordsTogether(const val& records, const SettingsValue& settings, const std
 }  // namespace
 }  // namespace quorvel::web
 
+namespace quorvel::web {
+namespace {
+
+// A test whose shuffles the shuffle workers replay, as the page's workers see it.
+template <class Test>
+void bindShuffledTest(const char* name) {
+  emscripten::class_<Test>(name)
+      .template constructor<const emscripten::val&, const std::string&, const SettingsValue&,
+                            const std::string&>()
+      .function("error", &Test::error)
+      .function("draws", &Test::draws)
+      .function("affordableWorkers", &Test::affordableWorkers)
+      .function("digits", &Test::digits)
+      .function("restarts", &Test::restarts)
+      .function("addShuffles", &Test::addShuffles)
+      .function("finish", &Test::finish);
+}
+
+template <class Replayer>
+void bindReplayer(const char* name) {
+  emscripten::class_<Replayer>(name)
+      .template constructor<const emscripten::val&, const emscripten::val&, const SettingsValue&>()
+      .function("replay", &Replayer::replay);
+}
+
+}  // namespace
+}  // namespace quorvel::web
+
 EMSCRIPTEN_BINDINGS(quorvel_backtest) {
   using namespace quorvel::web;
   bindSettingsValue();
-  emscripten::class_<RecordBacktest>("RecordBacktest")
-      .constructor<const emscripten::val&, const std::string&, const SettingsValue&,
-                   const std::string&>()
-      .function("error", &RecordBacktest::error)
-      .function("draws", &RecordBacktest::draws)
-      .function("affordableWorkers", &RecordBacktest::affordableWorkers)
-      .function("digits", &RecordBacktest::digits)
-      .function("restarts", &RecordBacktest::restarts)
-      .function("addShuffles", &RecordBacktest::addShuffles)
-      .function("finish", &RecordBacktest::finish);
-  emscripten::class_<ShuffleReplayer>("ShuffleReplayer")
-      .constructor<const emscripten::val&, const emscripten::val&, const SettingsValue&>()
-      .function("replay", &ShuffleReplayer::replay);
+  bindShuffledTest<RecordBacktest>("RecordBacktest");
+  bindReplayer<ShuffleReplayer>("ShuffleReplayer");
+  bindShuffledTest<StrategiesBacktest>("StrategiesBacktest");
+  bindReplayer<StrategyReplayer>("StrategyReplayer");
   emscripten::function("auditRecord", &auditRecord);
   emscripten::function("testTogether", &recordsTogether);
-  emscripten::class_<StrategiesBacktest>("StrategiesBacktest")
-      .constructor<const emscripten::val&, const std::string&, const SettingsValue&,
-                   const std::string&>()
-      .function("error", &StrategiesBacktest::error)
-      .function("draws", &StrategiesBacktest::draws)
-      .function("affordableWorkers", &StrategiesBacktest::affordableWorkers)
-      .function("digits", &StrategiesBacktest::digits)
-      .function("restarts", &StrategiesBacktest::restarts)
-      .function("addShuffles", &StrategiesBacktest::addShuffles)
-      .function("finish", &StrategiesBacktest::finish);
-  emscripten::class_<StrategyReplayer>("StrategyReplayer")
-      .constructor<const emscripten::val&, const emscripten::val&, const SettingsValue&>()
-      .function("replay", &StrategyReplayer::replay);
 }

@@ -4,23 +4,13 @@
 // medians of interleaved runs.
 //   node web/bench/trend_render.mjs SITE_DIR [SITE_DIR ...] [--runs 5]
 // Each SITE_DIR is a built site (build-web/site, or an older build's to compare).
-import { chromium } from 'playwright-core';
-import { serve } from '../serve.mjs';
+import { interleaved, median, recordLongTasks, sitesAndRuns } from './interleaved.mjs';
 
-const args = process.argv.slice(2);
-const at = args.indexOf('--runs');
-const runs = at < 0 ? 5 : Number(args.splice(at, 2)[1]);
-const sites = args;
+const { sites, runs } = sitesAndRuns(process.argv);
 const SCREENS = {
   phone: { viewport: { width: 360, height: 640 }, isMobile: true, hasTouch: true, deviceScaleFactor: 2 },
   desktop: { viewport: { width: 1280, height: 800 } },
 };
-
-function recordTasks() {
-  window.benchLongTasks = [];
-  new PerformanceObserver((list) => { for (const e of list.getEntries()) window.benchLongTasks.push(e.duration); })
-    .observe({ type: 'longtask', buffered: true });
-}
 
 // Taps the button named `name` and waits for the chart's heading to change and the line to be
 // drawn over the new rows; then a second for whatever the page does after.
@@ -34,7 +24,7 @@ async function choose(page, name) {
 
 async function visit(browser, origin, screen) {
   const context = await browser.newContext({ ...SCREENS[screen], locale: 'zh-CN', serviceWorkers: 'block' });
-  await context.addInitScript(recordTasks);
+  await context.addInitScript(recordLongTasks);
   const page = await context.newPage();
   await page.goto(`${origin}/`);
   await page.waitForSelector('#MainForm[aria-busy="false"]');
@@ -55,22 +45,7 @@ async function visit(browser, origin, screen) {
   return longest;
 }
 
-const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
-const browser = await chromium.launch({ executablePath: process.env.QUORVEL_CHROMIUM ?? '/usr/bin/chromium',
-                                        args: ['--no-sandbox'] });
-const servers = await Promise.all(sites.map((site) => serve(site)));
-const results = new Map();
-for (let run = 0; run < runs; ++run) {
-  for (const [s, site] of sites.entries()) {
-    for (const screen of Object.keys(SCREENS)) {
-      const key = `${site} on a ${screen}`;
-      if (!results.has(key)) results.set(key, []);
-      results.get(key).push(await visit(browser, `http://127.0.0.1:${servers[s].address().port}`, screen));
-    }
-  }
-}
-await browser.close();
-for (const server of servers) server.close();
+const results = await interleaved(sites, runs, Object.keys(SCREENS), visit);
 console.log(`CPU 4x slower; longest main-thread task (ms), medians of ${runs} interleaved runs:`);
 for (const [key, list] of results) {
   const [periods, view, back] = [0, 1, 2].map((i) => median(list.map((r) => r[i])).toFixed(0));
