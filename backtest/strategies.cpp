@@ -106,9 +106,9 @@ StrategyTallies replayStrategies(std::span<const Draw> draws, const game::Game& 
   return replayInOrder(draws.size(), [&](std::size_t i) -> const Draw& { return draws[i]; }, game);
 }
 
-std::vector<StrategyStatistics> shuffledStrategies(std::span<const Draw> record, const game::Game& game,
-                                                   std::uint64_t seed, std::uint64_t first,
-                                                   std::uint64_t count) {
+std::vector<StrategyStatistics> shuffledStrategies(std::span<const Draw> record,
+                                                   const game::Game& game, std::uint64_t seed,
+                                                   std::uint64_t first, std::uint64_t count) {
   std::vector<StrategyStatistics> shuffled;
   shuffled.reserve(static_cast<std::size_t>(count));
   for (std::uint64_t index = first; index < first + count; ++index) {
@@ -119,8 +119,9 @@ std::vector<StrategyStatistics> shuffledStrategies(std::span<const Draw> record,
   return shuffled;
 }
 
-std::uint64_t testAgainstShuffles(StrategiesTest& test, std::span<const StrategyStatistics> shuffled,
-                                  std::uint64_t asked, std::uint64_t seed) {
+std::uint64_t testAgainstShuffles(StrategiesTest& test,
+                                  std::span<const StrategyStatistics> shuffled, std::uint64_t asked,
+                                  std::uint64_t seed) {
   const std::uint64_t cap = shuffleCap(asked);
   const std::uint64_t done = shuffled.size();
   const RecordClaimsOf<kStrategies> claims{statisticsOf(test.tallies), shuffled};

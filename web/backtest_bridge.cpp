@@ -6,6 +6,7 @@
 #include <emscripten/bind.h>
 
 #include <optional>
+#include <span>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -67,14 +68,51 @@ std::vector<bt::Draw> unpackedDraws(const val& digits) {
   return draws;
 }
 
+// What every test whose shuffles the shuffle workers replay holds: the player's language, why
+// its record could not be read (if so), and the record's digits to hand on.
+class ShuffledRecord {
+ public:
+  std::string error() const { return error_; }
+  double draws() const { return static_cast<double>(digits_.size() / game::kDigitsDrawn); }
+  // How many workers may replay its shuffles side by side within the memory they may share.
+  double affordableWorkers() const {
+    return static_cast<double>(bt::affordableReplays(digits_.size() / game::kDigitsDrawn));
+  }
+  // The record's digits, three a draw, oldest first.
+  val digits() const { return typedArray("Uint8Array", digits_); }
+
+ protected:
+  explicit ShuffledRecord(const std::string& tag) : language_(words::languageForTag(tag)) {}
+
+  // Takes a worker's part of the shuffles, `width` numbers a shuffle from shuffle `first` on,
+  // each by `put(index, its numbers)`: "" when it was taken, else why it was refused (a shuffle
+  // that came twice or was never planned), which ends the run.
+  template <class Put>
+  static std::string takePart(double first, const val& part, std::size_t width, Put&& put) {
+    const std::vector<double> values = emscripten::convertJSArrayToNumberVector<double>(part);
+    try {
+      for (std::size_t k = 0; k < values.size() / width; ++k) {
+        put(static_cast<std::uint64_t>(first) + k, std::span<const double>(values).subspan(k * width, width));
+      }
+    } catch (const std::invalid_argument& refused) {
+      return refused.what();
+    }
+    return {};
+  }
+
+  Language language_;
+  std::string error_;
+  std::vector<std::uint8_t> digits_;
+};
+
 // One backtest of the page, in a worker: made from the record's bytes, it reads them once and
 // replays the record as it is; the shuffles come in part by part from the other workers, and the
 // report is made when all have.
-class RecordBacktest {
+class RecordBacktest : public ShuffledRecord {
  public:
   RecordBacktest(const val& bytes, const std::string& fileName, const SettingsValue& settings,
                  const std::string& tag)
-      : language_(words::languageForTag(tag)), jsonName_(report::reportFileName(fileName)) {
+      : ShuffledRecord(tag), jsonName_(report::reportFileName(fileName)) {
     try {
       JsBytesBuffer buffer(bytes);
       std::istream in(&buffer);
@@ -99,40 +137,23 @@ class RecordBacktest {
     }
   }
 
-  std::string error() const { return error_; }
-  double draws() const { return static_cast<double>(digits_.size() / game::kDigitsDrawn); }
-  // How many workers may replay its shuffles side by side within the memory they may share.
-  double affordableWorkers() const {
-    return static_cast<double>(bt::affordableReplays(digits_.size() / game::kDigitsDrawn));
-  }
-
-  // The record's digits, three a draw, oldest first, and the places where its replay starts again
-  // after a gap: what the workers that replay its shuffles need.
-  val digits() const { return typedArray("Uint8Array", digits_); }
+  // The places where the record's replay starts again after a gap, which its shuffles keep.
   val restarts() const {
     std::vector<double> places(restarts_.begin(), restarts_.end());
     return typedArray("Float64Array", places);
   }
 
   // A worker's part of the shuffles, from shuffle `first` on, as ShuffleReplayer::replay gave it.
-  // "" when the part was taken, else why the tally refused it (a shuffle that came twice or was
-  // never planned), which ends the run.
   std::string addShuffles(double first, const val& part) {
-    const std::vector<double> values = emscripten::convertJSArrayToNumberVector<double>(part);
-    try {
-      for (std::size_t k = 0; k < values.size() / kStatisticsValues; ++k) {
-        tally_.add(static_cast<std::uint64_t>(first) + k, statisticsAt(values, k));
-      }
-    } catch (const std::invalid_argument& refused) {
-      return refused.what();
-    }
-    return {};
+    return takePart(first, part, kStatisticsValues, [&](std::uint64_t index, std::span<const double> numbers) {
+      tally_.add(index, statisticsAt(numbers, 0));
+    });
   }
 
   // Tests the record against the shuffles in so far: { failed } when a planned one is missing.
-  // While a claim is borderline and more are allowed, { more }: how many more shuffles to replay, from the next one on. Else the report in
-  // the player's words, as the Report of messages.d.ts lists it, the chart drawn for a phone's
-  // width when `narrow`.
+  // While a claim is borderline and more are allowed, { more }: how many more shuffles to replay,
+  // from the next one on. Else the report in the player's words, as the Report of messages.d.ts
+  // lists it, the chart drawn for a phone's width when `narrow`.
   val finish(bool narrow) {
     val out = val::object();
     try {
@@ -167,15 +188,12 @@ class RecordBacktest {
   }
 
  private:
-  Language language_;
   std::string jsonName_;  // the name its JSON report is saved under
-  std::string error_;
   std::optional<bt::ListTrace> trace_;
   bt::BacktestResult result_;
   bt::ShuffleTally tally_;
   std::uint64_t asked_ = 0;
   std::vector<std::size_t> restarts_;
-  std::vector<std::uint8_t> digits_;
 };
 
 // A worker's share of the shuffles: the record's digits kept once, any range replayed from them.
@@ -208,11 +226,11 @@ class ShuffleReplayer {
 // RecordBacktest is: the record read and the strategies replayed on it once, its digits handed on
 // to the workers that replay its shuffles, the shuffles taken in part by part, and the sentence
 // and table in the player's words when all are in.
-class StrategiesBacktest {
+class StrategiesBacktest : public ShuffledRecord {
  public:
   StrategiesBacktest(const val& bytes, const std::string& fileName, const SettingsValue& settings,
                      const std::string& tag)
-      : language_(words::languageForTag(tag)), asked_(settings.shuffles), seed_(settings.seed) {
+      : ShuffledRecord(tag), asked_(settings.shuffles), seed_(settings.seed) {
     try {
       JsBytesBuffer buffer(bytes);
       std::istream in(&buffer);
@@ -225,31 +243,17 @@ class StrategiesBacktest {
     }
   }
 
-  std::string error() const { return error_; }
-  double draws() const { return static_cast<double>(digits_.size() / game::kDigitsDrawn); }
-  double affordableWorkers() const {
-    return static_cast<double>(bt::affordableReplays(digits_.size() / game::kDigitsDrawn));
-  }
-  val digits() const { return typedArray("Uint8Array", digits_); }
   // The strategies' shuffles order the whole record: no place where it starts again.
   val restarts() const { return typedArray("Float64Array", std::vector<double>{}); }
 
   // A worker's part of the shuffles, from shuffle `first` on, as StrategyReplayer::replay gave
   // it: "" when it was taken, else why it was refused, which ends the run.
   std::string addShuffles(double first, const val& part) {
-    const std::vector<double> values = emscripten::convertJSArrayToNumberVector<double>(part);
-    try {
-      for (std::size_t k = 0; k < values.size() / bt::kStrategies; ++k) {
-        bt::StrategyStatistics statistics{};
-        for (std::size_t s = 0; s < bt::kStrategies; ++s) {
-          statistics[s] = static_cast<std::int64_t>(values[k * bt::kStrategies + s]);
-        }
-        slots_.put(static_cast<std::uint64_t>(first) + k, statistics);
-      }
-    } catch (const std::invalid_argument& refused) {
-      return refused.what();
-    }
-    return {};
+    return takePart(first, part, bt::kStrategies, [&](std::uint64_t index, std::span<const double> numbers) {
+      bt::StrategyStatistics statistics{};
+      for (std::size_t s = 0; s < bt::kStrategies; ++s) statistics[s] = static_cast<std::int64_t>(numbers[s]);
+      slots_.put(index, statistics);
+    });
   }
 
   // { failed } when a planned shuffle is missing; { more } while a strategy is borderline and
@@ -271,12 +275,9 @@ class StrategiesBacktest {
   }
 
  private:
-  Language language_;
-  std::string error_;
   std::uint64_t asked_, seed_;
   bt::StrategiesTest test_;
   bt::ShuffleSlots<bt::StrategyStatistics> slots_;
-  std::vector<std::uint8_t> digits_;
 };
 
 // A worker's share of the strategies' shuffles: the record's digits kept once, any range replayed

@@ -135,7 +135,8 @@ TEST(Strategies, ShufflesReplayedInPartsGiveTheOnePieceTest) {
       for (auto part = parts.rbegin(); part != parts.rend(); ++part) {
         const std::vector<StrategyStatistics> values =
             shuffledStrategies(draws, game::kSportsPick3, seed, part->first, part->second);
-        std::copy(values.begin(), values.end(), shuffled.begin() + static_cast<std::ptrdiff_t>(part->first));
+        std::copy(values.begin(), values.end(),
+                  shuffled.begin() + static_cast<std::ptrdiff_t>(part->first));
       }
       wanted = testAgainstShuffles(parted, shuffled, asked, seed);
       extended += wanted > 0;
@@ -147,7 +148,8 @@ TEST(Strategies, ShufflesReplayedInPartsGiveTheOnePieceTest) {
       EXPECT_EQ(parted.family.claims[s].standing, whole.family.claims[s].standing);
     }
   }
-  EXPECT_GT(extended, 0) << "no record asked for more shuffles: the loop that adds them went untried";
+  EXPECT_GT(extended, 0)
+      << "no record asked for more shuffles: the loop that adds them went untried";
 }
 
 }  // namespace

@@ -67,16 +67,17 @@ using StrategyStatistics = std::array<std::int64_t, kStrategies>;
 
 // The statistics of shuffles first ... first + count - 1 of `record` (shuffleOrder's, from
 // `seed`): a part of the test that any worker may replay.
-std::vector<StrategyStatistics> shuffledStrategies(std::span<const Draw> record, const game::Game& game,
-                                                   std::uint64_t seed, std::uint64_t first,
-                                                   std::uint64_t count);
+std::vector<StrategyStatistics> shuffledStrategies(std::span<const Draw> record,
+                                                   const game::Game& game, std::uint64_t seed,
+                                                   std::uint64_t first, std::uint64_t count);
 
 // Tests `test.tallies` against `shuffled`, the statistics of shuffles 0 ... n - 1 of a test asked
 // for `asked` shuffles: sets its family and shuffles, and answers how many more shuffles (from
 // the n-th on) a strategy left borderline wants, as the forecast's test adds them (to
 // shuffleCap); 0 once the test is decided, or undecided at the cap.
-std::uint64_t testAgainstShuffles(StrategiesTest& test, std::span<const StrategyStatistics> shuffled,
-                                  std::uint64_t asked, std::uint64_t seed);
+std::uint64_t testAgainstShuffles(StrategiesTest& test,
+                                  std::span<const StrategyStatistics> shuffled, std::uint64_t asked,
+                                  std::uint64_t seed);
 
 // The strategies on `record` against `shuffles` of its orderings, with more while one stands
 // borderline: the two steps above, in one.
