@@ -16,18 +16,18 @@
 #include "quorvel/backtest/audit.h"
 #include "quorvel/backtest/backtest.h"
 #include "quorvel/backtest/list_trace.h"
+#include "quorvel/backtest/record_reader.h"
+#include "quorvel/backtest/records_together.h"
 #include "quorvel/backtest/shuffle_slots.h"
 #include "quorvel/backtest/shuffles.h"
+#include "quorvel/backtest/strategies.h"
 #include "quorvel/game/draw.h"
 #include "quorvel/game/game.h"
 #include "quorvel/report/audit_texts.h"
 #include "quorvel/report/page_report.h"
 #include "quorvel/report/problem_text.h"
-#include "quorvel/backtest/record_reader.h"
-#include "quorvel/backtest/records_together.h"
-#include "quorvel/report/verdict_texts.h"
 #include "quorvel/report/strategy_texts.h"
-#include "quorvel/backtest/strategies.h"
+#include "quorvel/report/verdict_texts.h"
 #include "settings_value.h"
 #include "shuffle_values.h"
 
@@ -59,11 +59,13 @@ std::vector<std::uint8_t> packedDigits(const std::vector<bt::Draw>& draws) {
 // The draws of `digits` as packedDigits wrote them, numbered 1, 2, 3 ...: a shuffle reads only
 // their digits.
 std::vector<bt::Draw> unpackedDraws(const val& digits) {
-  const std::vector<std::uint8_t> values = emscripten::convertJSArrayToNumberVector<std::uint8_t>(digits);
+  const std::vector<std::uint8_t> values =
+      emscripten::convertJSArrayToNumberVector<std::uint8_t>(digits);
   std::vector<bt::Draw> draws(values.size() / game::kDigitsDrawn);
   for (std::size_t i = 0; i < draws.size(); ++i) {
     draws[i].period = i + 1;
-    for (std::size_t k = 0; k < game::kDigitsDrawn; ++k) draws[i].digits[k] = values[game::kDigitsDrawn * i + k];
+    for (std::size_t k = 0; k < game::kDigitsDrawn; ++k)
+      draws[i].digits[k] = values[game::kDigitsDrawn * i + k];
   }
   return draws;
 }
@@ -92,7 +94,8 @@ class ShuffledRecord {
     const std::vector<double> values = emscripten::convertJSArrayToNumberVector<double>(part);
     try {
       for (std::size_t k = 0; k < values.size() / width; ++k) {
-        put(static_cast<std::uint64_t>(first) + k, std::span<const double>(values).subspan(k * width, width));
+        put(static_cast<std::uint64_t>(first) + k,
+            std::span<const double>(values).subspan(k * width, width));
       }
     } catch (const std::invalid_argument& refused) {
       return refused.what();
@@ -145,9 +148,10 @@ class RecordBacktest : public ShuffledRecord {
 
   // A worker's part of the shuffles, from shuffle `first` on, as ShuffleReplayer::replay gave it.
   std::string addShuffles(double first, const val& part) {
-    return takePart(first, part, kStatisticsValues, [&](std::uint64_t index, std::span<const double> numbers) {
-      tally_.add(index, statisticsAt(numbers, 0));
-    });
+    return takePart(first, part, kStatisticsValues,
+                    [&](std::uint64_t index, std::span<const double> numbers) {
+                      tally_.add(index, statisticsAt(numbers, 0));
+                    });
   }
 
   // Tests the record against the shuffles in so far: { failed } when a planned one is missing.
@@ -249,11 +253,13 @@ class StrategiesBacktest : public ShuffledRecord {
   // A worker's part of the shuffles, from shuffle `first` on, as StrategyReplayer::replay gave
   // it: "" when it was taken, else why it was refused, which ends the run.
   std::string addShuffles(double first, const val& part) {
-    return takePart(first, part, bt::kStrategies, [&](std::uint64_t index, std::span<const double> numbers) {
-      bt::StrategyStatistics statistics{};
-      for (std::size_t s = 0; s < bt::kStrategies; ++s) statistics[s] = static_cast<std::int64_t>(numbers[s]);
-      slots_.put(index, statistics);
-    });
+    return takePart(first, part, bt::kStrategies,
+                    [&](std::uint64_t index, std::span<const double> numbers) {
+                      bt::StrategyStatistics statistics{};
+                      for (std::size_t s = 0; s < bt::kStrategies; ++s)
+                        statistics[s] = static_cast<std::int64_t>(numbers[s]);
+                      slots_.put(index, statistics);
+                    });
   }
 
   // { failed } when a planned shuffle is missing; { more } while a strategy is borderline and
@@ -261,7 +267,8 @@ class StrategiesBacktest : public ShuffledRecord {
   val finish(bool /*narrow*/) {
     val out = val::object();
     if (!slots_.complete()) {
-      out.set("failed", std::to_string(slots_.planned() - slots_.held()) + " planned shuffles are missing");
+      out.set("failed",
+              std::to_string(slots_.planned() - slots_.held()) + " planned shuffles are missing");
       return out;
     }
     if (const std::uint64_t more = bt::testAgainstShuffles(test_, slots_.values(), asked_, seed_)) {
@@ -285,11 +292,14 @@ class StrategiesBacktest : public ShuffledRecord {
 class StrategyReplayer {
  public:
   StrategyReplayer(const val& digits, const val& /*restarts*/, const SettingsValue& settings)
-      : draws_(unpackedDraws(digits)), game_(&game::gameOrFirst(settings.game)), seed_(settings.seed) {}
+      : draws_(unpackedDraws(digits)),
+        game_(&game::gameOrFirst(settings.game)),
+        seed_(settings.seed) {}
 
   val replay(double first, double count) const {
-    const std::vector<bt::StrategyStatistics> part = bt::shuffledStrategies(
-        draws_, *game_, seed_, static_cast<std::uint64_t>(first), static_cast<std::uint64_t>(count));
+    const std::vector<bt::StrategyStatistics> part =
+        bt::shuffledStrategies(draws_, *game_, seed_, static_cast<std::uint64_t>(first),
+                               static_cast<std::uint64_t>(count));
     std::vector<double> values;
     values.reserve(bt::kStrategies * part.size());
     for (const bt::StrategyStatistics& statistics : part) {
@@ -367,16 +377,13 @@ val recordsTogether(const val& records, const SettingsValue& settings, const std
 namespace quorvel::web {
 namespace {
 
-// A test whose shuffles the shuffle workers replay, as the page's workers see it.
+// A test whose shuffles the shuffle workers replay, as the page's workers see it: what every such
+// test holds is bound once, on their base.
 template <class Test>
 void bindShuffledTest(const char* name) {
-  emscripten::class_<Test>(name)
+  emscripten::class_<Test, emscripten::base<ShuffledRecord>>(name)
       .template constructor<const emscripten::val&, const std::string&, const SettingsValue&,
                             const std::string&>()
-      .function("error", &Test::error)
-      .function("draws", &Test::draws)
-      .function("affordableWorkers", &Test::affordableWorkers)
-      .function("digits", &Test::digits)
       .function("restarts", &Test::restarts)
       .function("addShuffles", &Test::addShuffles)
       .function("finish", &Test::finish);
@@ -395,6 +402,11 @@ void bindReplayer(const char* name) {
 EMSCRIPTEN_BINDINGS(quorvel_backtest) {
   using namespace quorvel::web;
   bindSettingsValue();
+  emscripten::class_<ShuffledRecord>("ShuffledRecord")
+      .function("error", &ShuffledRecord::error)
+      .function("draws", &ShuffledRecord::draws)
+      .function("affordableWorkers", &ShuffledRecord::affordableWorkers)
+      .function("digits", &ShuffledRecord::digits);
   bindShuffledTest<RecordBacktest>("RecordBacktest");
   bindReplayer<ShuffleReplayer>("ShuffleReplayer");
   bindShuffledTest<StrategiesBacktest>("StrategiesBacktest");
