@@ -13,6 +13,24 @@ export function recordLongTasks() {
     .observe({ type: 'longtask', buffered: true });
 }
 
+// A new page of `origin` in a context of `options`, its long tasks recorded, with the kept record
+// and its trend chart open and `selector` in view, the CPU `slowdown` times slower from then on.
+export async function openTrendChart(browser, origin, options, selector, slowdown) {
+  const context = await browser.newContext({ ...options, locale: 'zh-CN', serviceWorkers: 'block' });
+  await context.addInitScript(recordLongTasks);
+  const page = await context.newPage();
+  await page.goto(`${origin}/`);
+  await page.waitForSelector('#MainForm[aria-busy="false"]');
+  await page.click('#Record > summary');
+  await page.waitForSelector('#RecordBody[aria-busy="false"]');
+  await page.click('#Trend > summary');
+  await page.waitForSelector('#TrendBody[aria-busy="false"]');
+  await page.locator(selector).scrollIntoViewIfNeeded();
+  const cdp = await context.newCDPSession(page);
+  await cdp.send('Emulation.setCPUThrottlingRate', { rate: slowdown });
+  return { context, page };
+}
+
 // The sites named on the command line and the --runs asked for (5 by default).
 export function sitesAndRuns(argv) {
   const args = argv.slice(2);

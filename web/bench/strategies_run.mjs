@@ -5,7 +5,7 @@
 // timed test: medians of interleaved runs.
 //   node web/bench/strategies_run.mjs SITE_DIR [SITE_DIR ...] [--runs 5]
 // Each SITE_DIR is a built site (build-web/site, or an older build's to compare).
-import { interleaved, median, recordLongTasks, sitesAndRuns } from './interleaved.mjs';
+import { interleaved, median, openTrendChart, sitesAndRuns } from './interleaved.mjs';
 
 const { sites, runs } = sitesAndRuns(process.argv);
 const SCREENS = {
@@ -16,18 +16,7 @@ const SCREENS = {
 
 async function visit(browser, origin, screen) {
   const { context: options, slowdown } = SCREENS[screen];
-  const context = await browser.newContext({ ...options, locale: 'zh-CN', serviceWorkers: 'block' });
-  await context.addInitScript(recordLongTasks);
-  const page = await context.newPage();
-  await page.goto(`${origin}/`);
-  await page.waitForSelector('#MainForm[aria-busy="false"]');
-  await page.click('#Record > summary');
-  await page.waitForSelector('#RecordBody[aria-busy="false"]');
-  await page.click('#Trend > summary');
-  await page.waitForSelector('#TrendBody[aria-busy="false"]');
-  await page.locator('#StrategiesRun').scrollIntoViewIfNeeded();
-  const cdp = await context.newCDPSession(page);
-  await cdp.send('Emulation.setCPUThrottlingRate', { rate: slowdown });
+  const { context, page } = await openTrendChart(browser, origin, options, '#StrategiesRun', slowdown);
   await page.evaluate(() => { window.benchLongTasks = []; });
   const started = Date.now();
   await page.click('#StrategiesRun');

@@ -4,7 +4,7 @@
 // medians of interleaved runs.
 //   node web/bench/trend_render.mjs SITE_DIR [SITE_DIR ...] [--runs 5]
 // Each SITE_DIR is a built site (build-web/site, or an older build's to compare).
-import { interleaved, median, recordLongTasks, sitesAndRuns } from './interleaved.mjs';
+import { interleaved, median, openTrendChart, sitesAndRuns } from './interleaved.mjs';
 
 const { sites, runs } = sitesAndRuns(process.argv);
 const SCREENS = {
@@ -23,18 +23,7 @@ async function choose(page, name) {
 }
 
 async function visit(browser, origin, screen) {
-  const context = await browser.newContext({ ...SCREENS[screen], locale: 'zh-CN', serviceWorkers: 'block' });
-  await context.addInitScript(recordLongTasks);
-  const page = await context.newPage();
-  await page.goto(`${origin}/`);
-  await page.waitForSelector('#MainForm[aria-busy="false"]');
-  await page.click('#Record > summary');
-  await page.waitForSelector('#RecordBody[aria-busy="false"]');
-  await page.click('#Trend > summary');
-  await page.waitForSelector('#TrendBody[aria-busy="false"]');
-  await page.locator('#TrendPeriods').scrollIntoViewIfNeeded();
-  const cdp = await context.newCDPSession(page);
-  await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+  const { context, page } = await openTrendChart(browser, origin, SCREENS[screen], '#TrendPeriods', 4);
   const longest = [];
   for (const name of ['最近 100 期', '百位', '和值']) {
     await page.evaluate(() => { window.benchLongTasks = []; });

@@ -135,6 +135,12 @@ for (const [screen, options] of [['a 360 x 640 phone', PHONE], ['a 1280 x 800 de
   });
 }
 
+// Waits for the strategies' test to answer, and fails at once, with its words, if it failed.
+async function strategiesAnswer(page) {
+  await page.waitForSelector('#StrategiesResult:not([hidden]), #StrategiesError:not([hidden])', { timeout: 120000 });
+  assert.equal(await page.isVisible('#StrategiesError'), false, await page.textContent('#StrategiesError'));
+}
+
 // Whether every row of the page's strategies table is a line of the command line's, cell by cell.
 async function rowsAreLinesOf(page, table) {
   const rows = await page.$$eval('#StrategiesTable tbody tr', (trs) => trs.map((tr) => [...tr.cells].map((c) => c.textContent.trim())));
@@ -152,7 +158,7 @@ test('the strategies\' test says what the command line says, for each game\'s re
   const workers = [];
   page.on('worker', (worker) => workers.push(worker.url()));
   await page.click('#StrategiesRun');
-  await page.waitForSelector('#StrategiesResult:not([hidden])', { timeout: 120000 });
+  await strategiesAnswer(page);
   assert.ok(workers.some((url) => url.endsWith('/shuffle_worker.js')), workers.join(', '));
   const table = native(process.env.QUORVEL_RECORD, '--shuffles', '50', '--seed', '3', '--trend');
   assert.ok(table.split('\n').includes(await page.textContent('#StrategiesSentence')));
@@ -162,7 +168,7 @@ test('the strategies\' test says what the command line says, for each game\'s re
   await page.waitForFunction(() => [...document.querySelectorAll('#TrendTable [role="rowheader"]')].at(-1)?.textContent === '2026197');
   assert.equal(await page.isHidden('#StrategiesResult'), true);
   await page.click('#StrategiesRun');
-  await page.waitForSelector('#StrategiesResult:not([hidden])', { timeout: 120000 });
+  await strategiesAnswer(page);
   const pick3 = native(join(SITE, 'pl3-draws-2004-2026.csv'), '--game', 'pl3', '--shuffles', '50', '--seed', '3', '--trend');
   assert.ok(pick3.split('\n').includes(await page.textContent('#StrategiesSentence')));
   await rowsAreLinesOf(page, pick3);
